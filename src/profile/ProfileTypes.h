@@ -1,0 +1,182 @@
+// The adapter's profile records: packed, fixed-size value types whose bytes are
+// what the device image carries. A cleared record is all zero bytes.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace veltramx {
+
+enum class TSwitchType : std::uint8_t {
+    stNone,
+    stKeyCombination,
+    stKeySequence,
+    stConsumerControl,
+    stMouseMove,
+    stMouseButton,
+    stMouseWheel,
+    stJoystickMove,
+    stJoystickButton,
+    stJoystickHatSwitch,
+    stChangeProfile,
+    stTremorFilter,
+};
+constexpr std::uint8_t SwitchTypeCount = 12;
+
+enum class TKeyCombiMode : std::uint8_t { kaSingle, kaToggle };
+enum class TDirection : std::uint8_t { dirLeft, dirRight, dirUp, dirDown };
+enum class TWheelDirection : std::uint8_t { wdirUp, wdirDown };
+enum class THatSwitchDirection : std::uint8_t {
+    hsUp, hsRight, hsDown, hsLeft, hsUpRight, hsDownRight, hsDownLeft, hsUpLeft, hsCenter
+};
+enum class TButtonBehaviorKind : std::uint8_t { mbSingle, mbDouble, mbToggle };
+enum class TProfileChangeKind : std::uint8_t { pcNext, pcPrevious, pcSpecific };
+enum class TTremorAction : std::uint8_t {
+    tfIncreaseAll, tfDecreaseAll, tfToggleAll, tfEnableAll, tfDisableAll
+};
+enum class THID_DeviceType : std::uint8_t { HIDMouseKeyboardCombo, HIDJoystick };
+
+constexpr int SwitchCount = 8;
+constexpr int MaxProfiles = 10;
+constexpr int NameLength = 16;
+constexpr int KeySequenceSteps = 32;
+constexpr int ChordKeys = 6;
+
+#pragma pack(push, 1)
+
+// Byte-wise value semantics shared by every record: clear to zero, compare by bytes.
+template <typename T>
+struct TPackedRecord {
+    void Clear() { std::memset(static_cast<T*>(this), 0, sizeof(T)); }
+    friend bool operator==(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+    friend bool operator!=(const T& a, const T& b) { return !(a == b); }
+};
+
+struct THIDKeyConfig : TPackedRecord<THIDKeyConfig> {
+    std::uint8_t Modifiers;
+    std::uint8_t Keys[ChordKeys];
+};
+
+struct TKeyCombination : TPackedRecord<TKeyCombination> {
+    THIDKeyConfig HIDKeyConfig;
+    TKeyCombiMode KeyCombiMode;
+};
+
+struct TKeySequence : TPackedRecord<TKeySequence> {
+    std::uint8_t Modifiers[KeySequenceSteps];
+    std::uint8_t KeyCodes[KeySequenceSteps];
+
+    // Steps before the first (0, 0) step.
+    int StepCount() const;
+    bool IsEmpty() const;
+};
+
+struct THIDConsumerSysConfig : TPackedRecord<THIDConsumerSysConfig> {
+    std::uint8_t UsagePage;
+    std::uint16_t UsageCode;
+};
+
+struct TButtonBehavior : TPackedRecord<TButtonBehavior> {
+    std::uint8_t ButtonIndex;
+    TButtonBehaviorKind Behavior;
+};
+
+struct TChangeProfileBehavior : TPackedRecord<TChangeProfileBehavior> {
+    TProfileChangeKind Kind;
+    std::uint8_t TargetProfileIndex;
+};
+
+constexpr int BehaviorPayloadSize = 64;
+
+struct TSwitchBehavior : TPackedRecord<TSwitchBehavior> {
+    TSwitchType SwitchType;
+    // Tagged by SwitchType: only the view it selects is meaningful.
+    union {
+        TKeyCombination KeyCombination;
+        TKeySequence KeySequence;
+        THIDConsumerSysConfig ConsumerControl;
+        TDirection Direction;
+        TButtonBehavior ButtonBehavior;
+        TWheelDirection WheelDirection;
+        THatSwitchDirection HatSwitchDirection;
+        TChangeProfileBehavior ProfileChange;
+        TTremorAction TremorAction;
+        std::uint8_t Payload[BehaviorPayloadSize];
+    };
+};
+
+struct TSwitchConfig : TPackedRecord<TSwitchConfig> {
+    TSwitchBehavior ShortPress;
+    std::uint8_t UseLongPress;  // boolean byte; any non-zero value is true
+    TSwitchBehavior LongPress;
+};
+
+struct THIDInputConfig : TPackedRecord<THIDInputConfig> {
+    std::uint8_t EnabledUSB;
+    std::uint8_t EnabledBT;
+    std::uint8_t TremorFilterStrengthMouseMovement;
+    std::uint8_t TremorFilterStrengthMouseClicks;
+    std::uint8_t TremorFilterStrengthKeyboard;
+    std::uint8_t MouseButtonsDisabledMask;
+    std::uint8_t KeyboardMotionControlEnabled;
+    std::uint8_t KeyboardMotionControlToggleMode;
+    THIDKeyConfig KeyboardMotionControlKey;
+    std::uint8_t KeyboardJoystickModeEnabled;
+    std::uint8_t KeyboardJoystickControlToggleMode;
+    THIDKeyConfig KeyboardJoystickControlKey;
+};
+
+struct THID_OutputConfig : TPackedRecord<THID_OutputConfig> {
+    std::uint8_t BT_HostEnabled;
+    std::uint8_t BT_HostSlot;
+    THID_DeviceType HID_DeviceType;
+};
+
+struct TSwitchMotionSpeed : TPackedRecord<TSwitchMotionSpeed> {
+    std::uint8_t RampUpLevel;
+    std::uint8_t RampDownLevel;
+    std::uint8_t PointerSpeed;
+    std::uint8_t ScrollSpeed;
+};
+
+struct TProfile : TPackedRecord<TProfile> {
+    std::uint16_t ProfileVersion;
+    std::uint16_t LCID;
+    char ProfileName[NameLength];  // Windows-1252 bytes, zero-padded, no terminator at 16
+    THIDInputConfig HIDInput;
+    THID_OutputConfig HIDOutput;
+    TSwitchConfig SwitchConfigs[SwitchCount];
+    TSwitchMotionSpeed SwitchMotionSpeed;
+};
+
+struct TProfileSet : TPackedRecord<TProfileSet> {
+    std::uint8_t ID;
+    char Name[NameLength];
+    std::uint8_t ActiveProfileIndex;
+    std::uint8_t ProfileCount;
+    TProfile Profiles[MaxProfiles];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(TSwitchType) == 1);
+static_assert(sizeof(THIDKeyConfig) == 7);
+static_assert(sizeof(TKeyCombination) == 8);
+static_assert(sizeof(TKeySequence) == 64);
+static_assert(sizeof(THIDConsumerSysConfig) == 3);
+static_assert(sizeof(TButtonBehavior) == 2);
+static_assert(sizeof(TChangeProfileBehavior) == 2);
+static_assert(sizeof(TSwitchBehavior) == 65);
+static_assert(sizeof(TSwitchConfig) == 131);
+static_assert(sizeof(THIDInputConfig) == 24);
+static_assert(sizeof(THID_OutputConfig) == 3);
+static_assert(sizeof(TSwitchMotionSpeed) == 4);
+static_assert(sizeof(TProfile) == 1099);
+static_assert(sizeof(TProfileSet) == 11009);
+static_assert(std::is_trivially_copyable_v<TProfileSet>);
+
+// Text of a 16-byte name field: the bytes before the first zero, at most 16.
+int NameByteLength(const char (&name)[NameLength]);
+
+}  // namespace veltramx
