@@ -1,0 +1,36 @@
+// What the window needs from the device controller, and what it hears from it.
+// The controller lives in the core without widgets; the window talks to it only
+// through this interface, so either side can be replaced in tests.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "profile/ProfileTypes.h"
+
+namespace veltramx {
+
+class TDeviceSeam : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual bool IsConnected() const = 0;
+    // Reads the set from the device; the outcome arrives as ProfilesLoaded, SetupNeeded or ErrorText.
+    virtual void ReadProfileSet() = 0;
+    // Writes the set to the device.
+    virtual void WriteProfileSet(const TProfileSet& set) = 0;
+    // Loads profile `profileIndex` on the device and fires switch `switchIndex` (0..7) once.
+    virtual void TestSwitch(int profileIndex, int switchIndex) = 0;
+    // Presses a front button: 0 OK, 1 UP, 2 DN.
+    virtual void PressFrontButton(int button) = 0;
+
+signals:
+    void ConnectedChanged(bool connected);
+    void ProfilesLoaded(const veltramx::TProfileSet& set);
+    void SetupNeeded();
+    void ErrorText(const QString& text);
+    void LogLine(const QString& line);
+};
+
+}  // namespace veltramx
