@@ -59,6 +59,7 @@ void TProfileListEditor::LoadIntoEditor(int index) {
     CurrentProfileIndex = index;
     ActiveProfile = FProfiles[index];
     ProfileHistory.LoadInitial(ActiveProfile);
+    FRecorded = ActiveProfile;
     RescaleOlderMotionValues(ActiveProfile);
     emit ActiveProfileShown();
     emit HistoryChanged();
@@ -143,7 +144,10 @@ void TProfileListEditor::MoveSelected(int delta) {
     emit EntriesChanged();
     CurrentProfileIndex = j;
     ActiveProfile = FProfiles[j];
-    if (!sameProfile) ProfileHistory.LoadInitial(ActiveProfile);
+    if (!sameProfile) {
+        ProfileHistory.LoadInitial(ActiveProfile);
+        FRecorded = ActiveProfile;
+    }
     emit ActiveProfileShown();
     emit HistoryChanged();
     AskToSaveToDevice();
@@ -263,7 +267,10 @@ void TProfileListEditor::SaveProfilesToFile(const QString& fileName) {
 }
 
 void TProfileListEditor::RecordEdit() {
+    // Reading controls back without a change must not leave an undo step that does nothing.
+    if (ProfileHistory.Count() > 0 && ActiveProfile == FRecorded) return;
     ProfileHistory.AddVersion(ActiveProfile);
+    FRecorded = ActiveProfile;
     emit HistoryChanged();
 }
 
@@ -271,6 +278,7 @@ bool TProfileListEditor::Undo() {
     TProfile restored{};
     if (!ProfileHistory.Undo(restored)) return false;
     ActiveProfile = restored;
+    FRecorded = restored;
     emit ActiveProfileRestored();
     emit HistoryChanged();
     return true;
@@ -280,6 +288,7 @@ bool TProfileListEditor::Redo() {
     TProfile restored{};
     if (!ProfileHistory.Redo(restored)) return false;
     ActiveProfile = restored;
+    FRecorded = restored;
     emit ActiveProfileRestored();
     emit HistoryChanged();
     return true;

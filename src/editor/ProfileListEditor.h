@@ -99,6 +99,7 @@ private:
     // Fills FProfiles from a list document; returns the message to show, if any.
     QString ReadProfileList(const QString& fileName);
 
+    TProfile FRecorded{};  // the history's current version
     QStringList FEntries;
     int FSelected = -1;
     TSaveQuestion FSaveQuestion;

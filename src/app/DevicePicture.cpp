@@ -1,0 +1,237 @@
+#include "app/DevicePicture.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace veltramx {
+
+namespace {
+
+// Layout of the drawing in its natural 297 x 289 coordinate system.
+const QRectF BodyRect{8, 8, 281, 273};
+const QRectF DisplayRect{70, 36, 157, 86};
+const QRectF DisplayTextRect{78, 58, 141, 40};
+const QSizeF SocketArea{23, 26};
+const QSizeF FrontButtonSize{28, 40};
+
+QPointF BaseSocketCentre(int index) {
+    const bool right = index >= 4;
+    return {right ? 263.0 : 34.0, 80.0 + (index % 4) * 50.0};
+}
+
+QRectF BaseFrontButtonRect(int button) {
+    // Drawn left to right as UP, OK, DN.
+    static const qreal x[3] = {134.5, 96.5, 172.5};
+    return {x[button], 140, FrontButtonSize.width(), FrontButtonSize.height()};
+}
+
+const char* const FrontButtonNames[3] = {"OK", "UP", "DN"};
+
+}  // namespace
+
+TDevicePicture::TDevicePicture(QWidget* parent) : QWidget(parent) {
+    setObjectName("Image1");
+    setMinimumSize(220, 214);
+    for (int i = 0; i < 8; ++i) {
+        FSwitchAreas[i] = new THotSpot(i, this);
+        FSwitchAreas[i]->setObjectName(QStringLiteral("Layout_SW%1").arg(i + 1));
+        connect(FSwitchAreas[i], &THotSpot::Clicked, this, &TDevicePicture::SwitchAreaClicked);
+    }
+    static const char* const areaNames[3] = {"Layout_OKBTN", "Layout1", "Layout2"};
+    for (int b = 0; b < 3; ++b) {
+        FFrontAreas[b] = new THotSpot(b, this);
+        FFrontAreas[b]->setObjectName(areaNames[b]);
+        connect(FFrontAreas[b], &THotSpot::Clicked, this, &TDevicePicture::FrontButtonClicked);
+    }
+    FDisplayLabel = new QLabel(this);
+    FDisplayLabel->setObjectName("DisplayLabel");
+    FDisplayLabel->setAlignment(Qt::AlignCenter);
+    FDisplayLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FDisplayLabel->setStyleSheet("color: #9FE8FF; background: transparent;");
+}
+
+QFont TDevicePicture::DisplayFont() {
+    QFont f("DejaVu Sans");
+    f.setPixelSize(17);
+    f.setBold(true);
+    return f;
+}
+
+qreal TDevicePicture::Scale() const {
+    return qMin(width() / BaseSize.width(), height() / BaseSize.height());
+}
+
+QRectF TDevicePicture::PictureRect() const {
+    const qreal s = Scale();
+    const QSizeF size = BaseSize * s;
+    return {(width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()};
+}
+
+QRectF TDevicePicture::ToWidget(const QRectF& base) const {
+    const qreal s = Scale();
+    const QPointF origin = PictureRect().topLeft();
+    return {origin.x() + base.x() * s, origin.y() + base.y() * s, base.width() * s, base.height() * s};
+}
+
+QPointF TDevicePicture::SocketCentre(int index) const {
+    const QPointF c = BaseSocketCentre(index);
+    return ToWidget(QRectF(c, QSizeF(0, 0))).topLeft();
+}
+
+void TDevicePicture::resizeEvent(QResizeEvent*) { PlaceChildren(); }
+
+void TDevicePicture::PlaceChildren() {
+    for (int i = 0; i < 8; ++i) {
+        const QPointF c = BaseSocketCentre(i);
+        const QRectF area(c.x() - SocketArea.width() / 2, c.y() - SocketArea.height() / 2, SocketArea.width(),
+                          SocketArea.height());
+        FSwitchAreas[i]->setGeometry(ToWidget(area).toAlignedRect());
+    }
+    for (int b = 0; b < 3; ++b) FFrontAreas[b]->setGeometry(ToWidget(BaseFrontButtonRect(b)).toAlignedRect());
+    QFont f = DisplayFont();
+    f.setPixelSize(qMax(6, int(f.pixelSize() * Scale())));
+    FDisplayLabel->setFont(f);
+    FDisplayLabel->setGeometry(ToWidget(DisplayTextRect).toAlignedRect());
+}
+
+void TDevicePicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF pic = PictureRect();
+    p.translate(pic.topLeft());
+    p.scale(Scale(), Scale());
+
+    // Soft shadow under the housing.
+    for (int i = 6; i >= 1; --i) {
+        QColor c(0, 0, 0, 14);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawRoundedRect(BodyRect.adjusted(-i, -i + 4, i, i + 4), 30 + i, 30 + i);
+    }
+
+    // Housing: a graphite shell with a lighter rim.
+    QLinearGradient shell(BodyRect.topLeft(), BodyRect.bottomLeft());
+    shell.setColorAt(0, QColor(0x4A, 0x50, 0x5A));
+    shell.setColorAt(0.5, QColor(0x33, 0x38, 0x40));
+    shell.setColorAt(1, QColor(0x25, 0x29, 0x30));
+    p.setBrush(shell);
+    p.setPen(QPen(QColor(0x6B, 0x73, 0x80), 1.6));
+    p.drawRoundedRect(BodyRect, 30, 30);
+    p.setPen(QPen(QColor(255, 255, 255, 28), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(BodyRect.adjusted(5, 5, -5, -5), 25, 25);
+
+    // Display bezel and glass.
+    QLinearGradient bezel(DisplayRect.topLeft(), DisplayRect.bottomLeft());
+    bezel.setColorAt(0, QColor(0x15, 0x18, 0x1D));
+    bezel.setColorAt(1, QColor(0x2A, 0x2F, 0x37));
+    p.setPen(QPen(QColor(0x10, 0x12, 0x16), 1.2));
+    p.setBrush(bezel);
+    p.drawRoundedRect(DisplayRect, 10, 10);
+    const QRectF glass = DisplayRect.adjusted(7, 7, -7, -7);
+    QLinearGradient lcd(glass.topLeft(), glass.bottomLeft());
+    lcd.setColorAt(0, QColor(0x08, 0x23, 0x33));
+    lcd.setColorAt(1, QColor(0x04, 0x12, 0x1C));
+    p.setPen(QPen(QColor(0x00, 0xBF, 0xFF, 90), 1));
+    p.setBrush(lcd);
+    p.drawRoundedRect(glass, 6, 6);
+    QFont small("DejaVu Sans");
+    small.setPixelSize(8);
+    p.setFont(small);
+    p.setPen(QColor(0x5F, 0xB8, 0xD8));
+    p.drawText(QRectF(glass.left() + 6, glass.top() + 3, glass.width() - 12, 12), Qt::AlignLeft | Qt::AlignVCenter,
+               "PROFILE");
+    p.setPen(QColor(0x3F, 0xD0, 0x7F));
+    p.drawText(QRectF(glass.left() + 6, glass.top() + 3, glass.width() - 12, 12), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromUtf8("\u25CF USB"));
+    // Reflection across the glass.
+    QPainterPath sheen;
+    sheen.moveTo(glass.topLeft() + QPointF(4, 0));
+    sheen.lineTo(glass.left() + glass.width() * 0.55, glass.top());
+    sheen.lineTo(glass.left() + glass.width() * 0.35, glass.bottom());
+    sheen.lineTo(glass.left() + 4, glass.bottom());
+    sheen.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 10));
+    p.drawPath(sheen);
+
+    // Front buttons.
+    QFont buttonFont("DejaVu Sans");
+    buttonFont.setPixelSize(9);
+    buttonFont.setBold(true);
+    p.setFont(buttonFont);
+    for (int b = 0; b < 3; ++b) {
+        const QRectF r = BaseFrontButtonRect(b);
+        QLinearGradient cap(r.topLeft(), r.bottomLeft());
+        const bool ok = b == FrontButtonOK;
+        cap.setColorAt(0, ok ? QColor(0x3F, 0x9B, 0xC4) : QColor(0x5A, 0x61, 0x6C));
+        cap.setColorAt(1, ok ? QColor(0x1D, 0x5F, 0x80) : QColor(0x33, 0x38, 0x40));
+        p.setPen(QPen(QColor(0x14, 0x17, 0x1B), 1.2));
+        p.setBrush(cap);
+        p.drawRoundedRect(r, 9, 9);
+        p.setPen(QColor(255, 255, 255, 40));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 7, 7);
+        p.setPen(QColor(0xEE, 0xF2, 0xF6));
+        p.drawText(r, Qt::AlignCenter, FrontButtonNames[b]);
+    }
+
+    // Switch sockets with their labels.
+    QFont label("DejaVu Sans");
+    label.setPixelSize(10);
+    label.setBold(true);
+    for (int i = 0; i < 8; ++i) {
+        const QPointF c = BaseSocketCentre(i);
+        QRadialGradient ring(c - QPointF(2.5, 2.5), 12);
+        ring.setColorAt(0, QColor(0xF2, 0xF4, 0xF7));
+        ring.setColorAt(0.6, QColor(0xA9, 0xB0, 0xBA));
+        ring.setColorAt(1, QColor(0x5E, 0x65, 0x70));
+        p.setPen(QPen(QColor(0x1A, 0x1D, 0x22), 1));
+        p.setBrush(ring);
+        p.drawEllipse(c, 9.5, 9.5);
+        p.setBrush(QColor(0x0C, 0x0E, 0x11));
+        p.setPen(QPen(QColor(0x3A, 0x3F, 0x47), 1));
+        p.drawEllipse(c, 4.2, 4.2);
+        p.setFont(label);
+        p.setPen(QColor(0xC9, 0xCF, 0xD8));
+        const bool right = i >= 4;
+        const QRectF text(right ? c.x() - 48 : c.x() + 14, c.y() - 7, 34, 14);
+        p.drawText(text, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, QStringLiteral("SW%1").arg(i + 1));
+    }
+
+    // Brand and details on the lower half.
+    QFont brand("DejaVu Sans");
+    brand.setPixelSize(17);
+    brand.setBold(true);
+    brand.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
+    p.setFont(brand);
+    p.setPen(QColor(0xE8, 0xEC, 0xF1));
+    p.drawText(QRectF(60, 196, 177, 24), Qt::AlignCenter, "VELTRA MX");
+    QFont tag("DejaVu Sans");
+    tag.setPixelSize(7);
+    tag.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
+    p.setFont(tag);
+    p.setPen(QColor(0x9A, 0xA3, 0xAF));
+    p.drawText(QRectF(60, 219, 177, 12), Qt::AlignCenter, "ASSISTIVE INPUT ADAPTER");
+
+    // Power LED and the USB port on the bottom edge.
+    QRadialGradient led(QPointF(148.5, 244), 5);
+    led.setColorAt(0, QColor(0xB6, 0xFF, 0xC8));
+    led.setColorAt(0.5, QColor(0x2E, 0xD0, 0x6A));
+    led.setColorAt(1, QColor(0x2E, 0xD0, 0x6A, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(led);
+    p.drawEllipse(QPointF(148.5, 244), 5, 5);
+    const QRectF port(128, 266, 41, 10);
+    p.setBrush(QColor(0x12, 0x14, 0x18));
+    p.setPen(QPen(QColor(0x8A, 0x92, 0x9E), 1));
+    p.drawRoundedRect(port, 4, 4);
+    p.setBrush(QColor(0x55, 0x5C, 0x66));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(port.adjusted(8, 3.5, -8, -3.5), 1.5, 1.5);
+}
+
+}  // namespace veltramx

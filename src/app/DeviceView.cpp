@@ -1,0 +1,72 @@
+#include "app/DeviceView.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/Theme.h"
+
+namespace veltramx {
+
+namespace {
+constexpr int Gap = 34;
+}
+
+TDeviceView::TDeviceView(QWidget* parent) : QWidget(parent) {
+    FPicture = new TDevicePicture(this);
+    for (int i = 0; i < 8; ++i) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("Button_SW%1").arg(i + 1));
+        button->setProperty("class", "SwitchButton");
+        button->setCursor(Qt::PointingHandCursor);
+        button->setProperty("tag", i);
+        connect(button, &QPushButton::clicked, this, [this, i] { emit SwitchButtonClicked(i); });
+        FButtons[i] = button;
+        FGlows[i] = new TGlow(button, theme::OrangeRed, false);
+    }
+}
+
+void TDeviceView::SetSwitchCaption(int index, const QString& caption, const QColor& textColor) {
+    FButtons[index]->setText(caption);
+    FButtons[index]->setStyleSheet(theme::TextColorStyle(textColor));
+}
+
+void TDeviceView::resizeEvent(QResizeEvent*) { PlaceChildren(); }
+
+void TDeviceView::PlaceChildren() {
+    const int buttonWidth = qBound(150, int(width() * 0.23), 210);
+    const QRect pictureArea(buttonWidth + Gap, 0, width() - 2 * (buttonWidth + Gap), height());
+    FPicture->setGeometry(pictureArea);
+    const qreal spacing = FPicture->SocketCentre(1).y() - FPicture->SocketCentre(0).y();
+    const int buttonHeight = qBound(36, int(spacing) - 8, 58);
+    for (int i = 0; i < 8; ++i) {
+        const QPointF socket = FPicture->mapTo(this, FPicture->SocketCentre(i).toPoint());
+        const int x = i < 4 ? 0 : width() - buttonWidth;
+        FButtons[i]->setGeometry(x, int(socket.y()) - buttonHeight / 2, buttonWidth, buttonHeight);
+    }
+}
+
+void TDeviceView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = FPicture->PictureRect().translated(FPicture->pos());
+    for (int i = 0; i < 8; ++i) {
+        const bool right = i >= 4;
+        const QRect b = FButtons[i]->geometry();
+        const QPointF from(right ? b.left() : b.right() + 1, b.center().y());
+        const QPointF socket = FPicture->mapTo(this, FPicture->SocketCentre(i).toPoint());
+        const QPointF to(right ? body.right() - body.width() * 0.03 : body.left() + body.width() * 0.03, socket.y());
+        const bool active = FGlows[i]->isEnabled();
+        const QColor cable = active ? FGlows[i]->color() : QColor(0x4A, 0x52, 0x5E);
+        QPainterPath path(from);
+        path.cubicTo(QPointF((from.x() + to.x()) / 2, from.y()), QPointF((from.x() + to.x()) / 2, to.y()), to);
+        p.setPen(QPen(QColor(0, 0, 0, 90), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+        p.setPen(QPen(cable, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(cable);
+        p.drawEllipse(from, 3.5, 3.5);
+    }
+}
+
+}  // namespace veltramx

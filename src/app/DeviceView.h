@@ -1,0 +1,43 @@
+// The device picture with the eight switch buttons SW1..SW8 beside it, each joined
+// to its socket by a cable.
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+#include "app/DevicePicture.h"
+#include "app/Glow.h"
+
+namespace veltramx {
+
+class TDeviceView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDeviceView(QWidget* parent = nullptr);
+
+    TDevicePicture* Picture() const { return FPicture; }
+    QPushButton* SwitchButton(int index) const { return FButtons[index]; }
+    TGlow* SwitchGlow(int index) const { return FGlows[index]; }
+
+    // Caption and caption colour of one switch button.
+    void SetSwitchCaption(int index, const QString& caption, const QColor& textColor);
+
+    QSize sizeHint() const override { return {760, 420}; }
+
+signals:
+    void SwitchButtonClicked(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PlaceChildren();
+
+    TDevicePicture* FPicture;
+    std::array<QPushButton*, 8> FButtons{};
+    std::array<TGlow*, 8> FGlows{};
+};
+
+}  // namespace veltramx

@@ -1,0 +1,74 @@
+#include "app/InputDevicesRow.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "app/Theme.h"
+
+namespace veltramx {
+
+namespace {
+
+QPushButton* MakeButton(const QString& name, const QString& text, const QString& hint, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setProperty("class", "InputButton");
+    b->setToolTip(hint);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+constexpr int JunctionY = 30, ButtonWidth = 130, ButtonHeight = 34, FXWidth = 160;
+
+}  // namespace
+
+TInputDevicesRow::TInputDevicesRow(QWidget* parent) : QWidget(parent) {
+    FUSB = MakeButton("Button_InputUSB", "USB", "Save power consumption by turning off", this);
+    FBT = MakeButton("Button_InputBT", "Bluetooth", "Save power consumption by turning off", this);
+    FFX = MakeButton("Button_InputFX", "Input Functions", "Configure input functions", this);
+    FGlowUSB = new TGlow(FUSB, theme::Lime, false);
+    FGlowBT = new TGlow(FBT, theme::Lime, false);
+    FGlowFX = new TGlow(FFX, theme::Coral, false);
+    auto* caption = new QLabel("Input Devices (Mouse & Keyboard)", this);
+    caption->setObjectName("LabelInputDevices");
+    caption->setProperty("class", "SectionCaption");
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setGeometry(0, 0, 0, 0);
+    FLineUSB = FLineBT = FLineCommon = theme::DimGrey;
+    setMinimumHeight(112);
+}
+
+void TInputDevicesRow::SetLineColors(const QColor& usb, const QColor& bt, const QColor& common) {
+    FLineUSB = usb;
+    FLineBT = bt;
+    FLineCommon = common;
+    update();
+}
+
+void TInputDevicesRow::resizeEvent(QResizeEvent*) {
+    const int cx = width() / 2;
+    const int span = qMin(width() / 2 - ButtonWidth / 2 - 10, 200);
+    FUSB->setGeometry(cx - span - ButtonWidth / 2, JunctionY - ButtonHeight / 2, ButtonWidth, ButtonHeight);
+    FBT->setGeometry(cx + span - ButtonWidth / 2, JunctionY - ButtonHeight / 2, ButtonWidth, ButtonHeight);
+    FFX->setGeometry(cx - FXWidth / 2, JunctionY + 28, FXWidth, ButtonHeight);
+    if (auto* caption = findChild<QLabel*>("LabelInputDevices"))
+        caption->setGeometry(0, JunctionY + 28 + ButtonHeight + 6, width(), 18);
+}
+
+void TInputDevicesRow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal cx = width() / 2.0;
+    auto line = [&p](const QColor& c, QPointF a, QPointF b) {
+        p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+    };
+    line(FLineUSB, QPointF(FUSB->geometry().right() + 1, JunctionY), QPointF(cx, JunctionY));
+    line(FLineBT, QPointF(FBT->geometry().left(), JunctionY), QPointF(cx, JunctionY));
+    line(FLineCommon, QPointF(cx, 0), QPointF(cx, FFX->geometry().top()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(FLineCommon);
+    p.drawEllipse(QPointF(cx, JunctionY), 5, 5);
+}
+
+}  // namespace veltramx

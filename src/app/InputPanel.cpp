@@ -1,0 +1,225 @@
+#include "app/InputPanel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/KeyCaptureEdit.h"
+
+namespace veltramx {
+
+namespace {
+
+// Sets a flag for the lifetime of the guard and puts the previous value back.
+class TFlagGuard {
+public:
+    explicit TFlagGuard(bool& flag) : FFlag(flag), FPrevious(flag) { FFlag = true; }
+    ~TFlagGuard() { FFlag = FPrevious; }
+
+private:
+    bool& FFlag;
+    bool FPrevious;
+};
+
+}  // namespace
+
+TInputPanel::TInputPanel(TProfileListEditor& editor, QWidget* parent) : QFrame(parent), FEditor(editor) {
+    setObjectName("Panel_InputSettings");
+    setFixedWidth(300 + 24);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+    outer->setSpacing(8);
+
+    auto* header = new QHBoxLayout;
+    auto* back = new QPushButton(QString::fromUtf8("\u2039"), this);
+    back->setObjectName("Button2");
+    back->setFixedSize(32, 32);
+    back->setToolTip("Close");
+    connect(back, &QPushButton::clicked, this, &TInputPanel::CloseRequested);
+    auto* title = new QLabel("Input Configuration", this);
+    title->setStyleSheet("font-size: 13pt; font-weight: 600;");
+    header->addWidget(back);
+    header->addWidget(title, 1);
+    outer->addLayout(header);
+
+    auto* tremor = new QGroupBox("Tremor filter", this);
+    auto* tremorLayout = new QVBoxLayout(tremor);
+    FTremorSwitch = new TToggleSwitch("Enable Tremor Filter", tremor);
+    FTremorSwitch->setObjectName("Switch_Enable_TremorFilter");
+    tremorLayout->addWidget(FTremorSwitch);
+    FMouseFilter = AddFilterRow(tremor, "MouseFilter", "Mouse Tremor Filter:");
+    FButtonFilter = AddFilterRow(tremor, "ButtonFilter", "Mouse Button Filter:");
+    FKeyboardFilter = AddFilterRow(tremor, "KeyboardFilter", "Keyboard Tremor Filter:");
+    connect(FTremorSwitch, &TToggleSwitch::toggled, this, &TInputPanel::TremorFilterSwitched);
+    outer->addWidget(tremor);
+
+    auto* buttons = new QGroupBox("Mouse buttons", this);
+    auto* buttonsLayout = new QVBoxLayout(buttons);
+    FMouseButtonSwitch = new TToggleSwitch("Disable Mouse Buttons", buttons);
+    FMouseButtonSwitch->setObjectName("Switch_Disable_MouseButton");
+    buttonsLayout->addWidget(FMouseButtonSwitch);
+    auto* boxes = new QHBoxLayout;
+    FLeft = new QCheckBox("Left", buttons);
+    FLeft->setObjectName("CheckBox_MouseButton_left");
+    FMiddle = new QCheckBox("Middle", buttons);
+    FMiddle->setObjectName("CheckBox_MouseButton_middle");
+    FRight = new QCheckBox("Right", buttons);
+    FRight->setObjectName("CheckBox_MouseButton_right");
+    for (QCheckBox* box : {FLeft, FMiddle, FRight}) {
+        boxes->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, &TInputPanel::ReadInputSettingsFromUI);
+    }
+    buttonsLayout->addLayout(boxes);
+    connect(FMouseButtonSwitch, &TToggleSwitch::toggled, this, &TInputPanel::MouseButtonSwitched);
+    outer->addWidget(buttons);
+
+    auto* motion = new QGroupBox("Motion control", this);
+    FMC = AddKeyGroup(motion, "MC", "Enable Motion Control");
+    FKeyMC = FMC.Key;
+    connect(FMC.Enable, &TToggleSwitch::toggled, this, [this] {
+        EnableKeyGroup(FMC);
+        ReadInputSettingsFromUI();
+    });
+    outer->addWidget(motion);
+
+    // The gamepad mode group is filled and read like the others but not shown.
+    auto* joystick = new QGroupBox("Joystick mode", this);
+    joystick->setObjectName("GroupJoystickMode");
+    FJMC = AddKeyGroup(joystick, "JMC", "Enable Joystick Mode");
+    FKeyJMC = FJMC.Key;
+    connect(FJMC.Enable, &TToggleSwitch::toggled, this, [this] {
+        ReadInputSettingsFromUI();
+        EnableKeyGroup(FJMC);
+    });
+    joystick->hide();
+    outer->addWidget(joystick);
+    outer->addStretch(1);
+}
+
+TInputPanel::TFilterRow TInputPanel::AddFilterRow(QGroupBox* group, const QString& name, const QString& caption) {
+    auto* row = new QHBoxLayout;
+    TFilterRow result{new QLabel(caption, group), new QSpinBox(group)};
+    result.Label->setObjectName("Label_" + name);
+    result.Spin->setObjectName("SpinBox_" + name);
+    result.Spin->setRange(0, 10);
+    result.Spin->setFixedWidth(72);
+    row->addWidget(result.Label, 1);
+    row->addWidget(result.Spin);
+    static_cast<QVBoxLayout*>(group->layout())->addLayout(row);
+    connect(result.Spin, &QSpinBox::valueChanged, this, &TInputPanel::ReadInputSettingsFromUI);
+    return result;
+}
+
+TInputPanel::TKeyGroup TInputPanel::AddKeyGroup(QGroupBox* group, const QString& suffix, const QString& caption) {
+    auto* layout = new QVBoxLayout(group);
+    TKeyGroup g{};
+    g.Enable = new TToggleSwitch(caption, group);
+    g.Enable->setObjectName("Switch_Enable_" + suffix);
+    g.While = new QRadioButton("While key is pressed", group);
+    g.While->setObjectName("RadioButton_" + suffix + "_While");
+    g.Toggle = new QRadioButton("Toggle on key press", group);
+    g.Toggle->setObjectName("RadioButton_" + suffix + "_Toggle");
+    auto* radios = new QButtonGroup(group);
+    radios->addButton(g.While);
+    radios->addButton(g.Toggle);
+    g.Key = new TKeyCaptureEdit(group);
+    g.Key->setObjectName("Edit_KeyCombo_" + suffix);
+    g.KeyLabel = new QLabel("Select Key:", group);
+    layout->addWidget(g.Enable);
+    layout->addWidget(g.While);
+    layout->addWidget(g.Toggle);
+    auto* keyRow = new QHBoxLayout;
+    keyRow->addWidget(g.KeyLabel);
+    keyRow->addWidget(g.Key, 1);
+    layout->addLayout(keyRow);
+    connect(g.While, &QRadioButton::toggled, this, &TInputPanel::ReadInputSettingsFromUI);
+    return g;
+}
+
+void TInputPanel::EnableKeyGroup(const TKeyGroup& group) {
+    const bool on = group.Enable->isChecked();
+    group.While->setEnabled(on);
+    group.Toggle->setEnabled(on);
+    group.Key->setEnabled(on);
+    group.KeyLabel->setEnabled(on);
+}
+
+void TInputPanel::ShowKeyGroup(const TKeyGroup& group, bool enabled, bool toggleMode, const THIDKeyConfig& key) {
+    group.Enable->setChecked(enabled);
+    (toggleMode ? group.Toggle : group.While)->setChecked(true);
+    group.Key->SetKeyCombo(key);
+    EnableKeyGroup(group);
+}
+
+void TInputPanel::ShowInputSettings() {
+    TFlagGuard filling(FFilling);
+    const THIDInputConfig input = FEditor.ActiveProfile.HIDInput;
+    const std::uint8_t strengths[3] = {input.TremorFilterStrengthMouseMovement, input.TremorFilterStrengthMouseClicks,
+                                       input.TremorFilterStrengthKeyboard};
+    const TFilterRow* rows[3] = {&FMouseFilter, &FButtonFilter, &FKeyboardFilter};
+    bool any = false;
+    for (int k = 0; k < 3; ++k) {
+        rows[k]->Spin->setValue(strengths[k]);
+        rows[k]->Label->setEnabled(strengths[k] != 0);
+        any = any || rows[k]->Spin->value() > 0;
+    }
+    FTremorSwitch->setChecked(any);
+    for (const TFilterRow* row : rows) row->Spin->setEnabled(any);
+    FLeft->setChecked(input.MouseButtonsDisabledMask & 1);
+    FRight->setChecked(input.MouseButtonsDisabledMask & 2);
+    FMiddle->setChecked(input.MouseButtonsDisabledMask & 4);
+    ShowKeyGroup(FMC, input.KeyboardMotionControlEnabled, input.KeyboardMotionControlToggleMode,
+                 input.KeyboardMotionControlKey);
+    ShowKeyGroup(FJMC, input.KeyboardJoystickModeEnabled, input.KeyboardJoystickControlToggleMode,
+                 input.KeyboardJoystickControlKey);
+}
+
+void TInputPanel::ReadInputSettingsFromUI() {
+    if (FFilling) return;
+    THIDInputConfig& input = FEditor.ActiveProfile.HIDInput;
+    input.TremorFilterStrengthMouseMovement = std::uint8_t(FMouseFilter.Spin->value());
+    input.TremorFilterStrengthMouseClicks = std::uint8_t(FButtonFilter.Spin->value());
+    input.TremorFilterStrengthKeyboard = std::uint8_t(FKeyboardFilter.Spin->value());
+    input.MouseButtonsDisabledMask =
+        std::uint8_t((FLeft->isChecked() ? 1 : 0) | (FRight->isChecked() ? 2 : 0) | (FMiddle->isChecked() ? 4 : 0));
+    input.KeyboardMotionControlEnabled = FMC.Enable->isChecked();
+    input.KeyboardMotionControlToggleMode = FMC.Toggle->isChecked();
+    input.KeyboardMotionControlKey = FKeyMC->KeyCombo();
+    input.KeyboardJoystickModeEnabled = FJMC.Enable->isChecked();
+    input.KeyboardJoystickControlToggleMode = FJMC.Toggle->isChecked();
+    input.KeyboardJoystickControlKey = FKeyJMC->KeyCombo();
+    FEditor.RecordEdit();
+}
+
+void TInputPanel::TremorFilterSwitched() {
+    if (FFilling) return;
+    ReadInputSettingsFromUI();
+    const bool on = FTremorSwitch->isChecked();
+    const TFilterRow* rows[3] = {&FMouseFilter, &FButtonFilter, &FKeyboardFilter};
+    const bool allZero = std::all_of(std::begin(rows), std::end(rows), [](const TFilterRow* r) { return r->Spin->value() == 0; });
+    for (const TFilterRow* row : rows) {
+        if (on && allZero) row->Spin->setValue(5);
+        if (!on) row->Spin->setValue(0);
+        row->Label->setEnabled(on);
+        row->Spin->setEnabled(on);
+    }
+}
+
+void TInputPanel::MouseButtonSwitched() {
+    if (FFilling) return;
+    ReadInputSettingsFromUI();
+    const bool on = FMouseButtonSwitch->isChecked();
+    for (QCheckBox* box : {FLeft, FMiddle, FRight}) box->setEnabled(on);
+    if (on && !FLeft->isChecked() && !FMiddle->isChecked() && !FRight->isChecked()) {
+        FLeft->setChecked(true);
+        FMiddle->setChecked(false);
+        FRight->setChecked(false);
+    }
+    if (!on)
+        for (QCheckBox* box : {FLeft, FMiddle, FRight}) box->setChecked(false);
+}
+
+}  // namespace veltramx

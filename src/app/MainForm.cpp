@@ -1,0 +1,646 @@
+#include "app/MainForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "app/DeviceView.h"
+#include "app/Icons.h"
+#include "app/InputDevicesRow.h"
+#include "app/InputPanel.h"
+#include "app/OutputRow.h"
+#include "app/SwitchPanel.h"
+#include "app/Theme.h"
+#include "i18n/DataFiles.h"
+#include "i18n/TextCatalogue.h"
+#include "ui/KeyCaptureEdit.h"
+
+namespace veltramx {
+
+namespace {
+
+const QString SaveQuestionText = QStringLiteral("The current profile has been changed. Do you want to save the changes?");
+
+QToolButton* ToolButton(QAction* action, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    button->setIconSize(QSize(22, 22));
+    button->setAutoRaise(false);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QFrame* Separator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setStyleSheet("color: #363D48;");
+    return line;
+}
+
+}  // namespace
+
+TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("Mainform");
+    setWindowTitle("Veltra MX Configurator");
+    resize(1280, 800);
+    setMinimumSize(1120, 720);
+
+    FTexts.KeyMapping = [this] { return FKeyMapping.get(); };
+    FTexts.Categories = [this]() -> const std::vector<TConsumerCategory>& { return I18n.Categories(); };
+    FTexts.ProfileEntries = [this] { return FEditor.EntryTexts(); };
+
+    CreateActions();
+    auto* central = new QWidget(this);
+    auto* root = new QVBoxLayout(central);
+    root->setContentsMargins(14, 12, 14, 12);
+    root->setSpacing(12);
+    auto* bar = new QFrame(central);
+    bar->setObjectName("TopBar");
+    BuildToolbar(bar);
+    root->addWidget(bar);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(14);
+    body->addWidget(BuildProfileColumn());
+    body->addWidget(BuildCentre(), 1);
+    Layout_Panels = new QWidget(central);
+    Layout_Panels->setObjectName("Layout_Panels");
+    auto* panels = new QVBoxLayout(Layout_Panels);
+    panels->setContentsMargins(0, 0, 0, 0);
+    FSwitchPanel = new TSwitchPanel(FEditor, FTexts, Layout_Panels);
+    FInputPanel = new TInputPanel(FEditor, Layout_Panels);
+    panels->addWidget(FSwitchPanel);
+    panels->addWidget(FInputPanel);
+    FInputPanel->hide();
+    Layout_Panels->hide();
+    body->addWidget(Layout_Panels);
+    root->addLayout(body, 1);
+
+    MemoLog = new QPlainTextEdit(central);
+    MemoLog->setObjectName("MemoLog");
+    MemoLog->setReadOnly(true);
+    MemoLog->setMaximumHeight(140);
+    MemoLog->hide();
+    root->addWidget(MemoLog);
+    setCentralWidget(central);
+
+    connect(FSwitchPanel, &TSwitchPanel::SwitchEdited, this, [this] {
+        UpdateSwitchButtons();
+        UpdateMotionPanelVisibility();
+    });
+    connect(FSwitchPanel, &TSwitchPanel::CloseRequested, Layout_Panels, &QWidget::hide);
+    connect(FInputPanel, &TInputPanel::CloseRequested, this, [this] {
+        if (FInputPanel->isVisibleTo(this)) FInputPanel->ReadInputSettingsFromUI();
+        Layout_Panels->hide();
+    });
+
+    SetDialogs({});
+    WireEditor();
+    StartLocalisation();
+    LogRecordSizes();
+    qApp->installEventFilter(this);
+    ShowActiveProfile();
+    ActionList1Update();
+}
+
+TMainform::~TMainform() { qApp->removeEventFilter(this); }
+
+void TMainform::CreateActions() {
+    using icons::TIcon;
+    auto make = [this](const char* name, TIcon icon, const QString& text, const QString& hint) {
+        auto* action = new QAction(icons::Make(icon), text, this);
+        action->setObjectName(name);
+        action->setToolTip(hint);
+        return action;
+    };
+    ActionSwitchCopy = make("ActionSwitchCopy", TIcon::Copy, "Copy", "Copy the switch configuration");
+    ActionUndo = make("ActionUndo", TIcon::Undo, "Undo", "Undo");
+    ActionRedo = make("ActionRedo", TIcon::Redo, "Redo", "Redo");
+    ActionSaveProfile = make("ActionSaveProfile", TIcon::SaveFile, "Save", "Save Profiles to file");
+    ActionLoadProfiles = make("SpeedButton2", TIcon::OpenFile, "Load", "Load profiles from file");
+    ActionPrintConfiguration = make("Action_PrintConfiguration", TIcon::Print, "Print Profiles",
+                                    "Print profile configuration (pdf)");
+    ActionSysInfo = make("ActionSysInfo", TIcon::Info, "System Info", "System Info");
+    ActionAdvanced = make("SpeedButton11", TIcon::Advanced, "ADV",
+                          "Advanced functions (restart, factory reset, firmware update)");
+    ActionLoadfromVeltra = make("ActionLoadfromVeltra", TIcon::ReadDevice, "Load from Device", "Load profiles from device");
+    ActionSaveProfilestoVeltra = make("ActionSaveProfilestoVeltra", TIcon::WriteDevice, "Save to Device",
+                                      "Save profiles to device");
+
+    connect(ActionSwitchCopy, &QAction::triggered, this, &TMainform::ActionSwitchCopyExecute);
+    connect(ActionUndo, &QAction::triggered, this, [this] { FEditor.Undo(); });
+    connect(ActionRedo, &QAction::triggered, this, [this] { FEditor.Redo(); });
+    connect(ActionSaveProfile, &QAction::triggered, this, &TMainform::ActionSaveProfileExecute);
+    connect(ActionLoadProfiles, &QAction::triggered, this, &TMainform::LoadProfilesClicked);
+    connect(ActionPrintConfiguration, &QAction::triggered, this, &TMainform::ReportRequested);
+    connect(ActionSysInfo, &QAction::triggered, this, &TMainform::SysInfoRequested);
+    connect(ActionAdvanced, &QAction::triggered, this, &TMainform::MaintenanceRequested);
+    connect(ActionLoadfromVeltra, &QAction::triggered, this, [this] {
+        if (FDevice) FDevice->ReadProfileSet();
+    });
+    connect(ActionSaveProfilestoVeltra, &QAction::triggered, this, &TMainform::ActionSaveProfilestoVeltraExecute);
+}
+
+void TMainform::BuildToolbar(QWidget* bar) {
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(6);
+    auto* copy = ToolButton(ActionSwitchCopy, bar);
+    copy->setObjectName("Btn_CopySwitchConfig");
+    row->addWidget(copy);
+    // The switch clipboard has no reader yet, so the paste button stays inactive.
+    auto* paste = new QToolButton(bar);
+    paste->setObjectName("SpeedButton4");
+    paste->setIcon(icons::Make(icons::TIcon::Paste));
+    paste->setIconSize(QSize(22, 22));
+    paste->setEnabled(false);
+    row->addWidget(paste);
+    row->addWidget(Separator(bar));
+    ToolButton(ActionUndo, bar)->setObjectName("SpeedButton3");
+    row->addWidget(bar->findChild<QToolButton*>("SpeedButton3"));
+    auto* redo = ToolButton(ActionRedo, bar);
+    redo->setObjectName("SpeedButton8");
+    row->addWidget(redo);
+    row->addWidget(Separator(bar));
+    auto* save = ToolButton(ActionSaveProfile, bar);
+    save->setObjectName("SpeedButton1");
+    row->addWidget(save);
+    auto* load = ToolButton(ActionLoadProfiles, bar);
+    load->setObjectName("SpeedButton2Button");
+    row->addWidget(load);
+    auto* print = ToolButton(ActionPrintConfiguration, bar);
+    print->setObjectName("SpeedButton9");
+    row->addWidget(print);
+    row->addWidget(Separator(bar));
+    auto* info = ToolButton(ActionSysInfo, bar);
+    info->setObjectName("FWinfoBtn");
+    row->addWidget(info);
+    auto* advanced = ToolButton(ActionAdvanced, bar);
+    advanced->setObjectName("SpeedButton11Button");
+    advanced->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    row->addWidget(advanced);
+    row->addStretch(1);
+    auto* read = ToolButton(ActionLoadfromVeltra, bar);
+    read->setObjectName("SpeedButton5");
+    read->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    row->addWidget(read);
+    auto* send = new QPushButton(icons::Make(icons::TIcon::WriteDevice), "Save to Device", bar);
+    send->setObjectName("ButtonSendAll");
+    send->setToolTip("Save profiles to device");
+    send->setCursor(Qt::PointingHandCursor);
+    connect(send, &QPushButton::clicked, ActionSaveProfilestoVeltra, &QAction::trigger);
+    connect(ActionSaveProfilestoVeltra, &QAction::enabledChanged, send, &QPushButton::setEnabled);
+    row->addWidget(send);
+}
+
+QWidget* TMainform::BuildProfileColumn() {
+    auto* column = new QFrame(this);
+    column->setObjectName("LeftColumn");
+    column->setFixedWidth(250);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+    auto* caption = new QLabel("Profiles", column);
+    caption->setStyleSheet("font-size: 13pt; font-weight: 600;");
+    layout->addWidget(caption);
+
+    ListBoxProfiles = new QListWidget(column);
+    ListBoxProfiles->setObjectName("ListBoxProfiles");
+    ListBoxProfiles->setUniformItemSizes(true);
+    connect(ListBoxProfiles, &QListWidget::currentRowChanged, this, [this](int row) { FEditor.SelectionChanged(row); });
+    layout->addWidget(ListBoxProfiles, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    struct TListButton {
+        const char* Name;
+        icons::TIcon Icon;
+        const char* Hint;
+        void (TProfileListEditor::*Operation)();
+    };
+    const TListButton listButtons[] = {
+        {"ButtonAddProfile", icons::TIcon::Add, "Add new profile", &TProfileListEditor::AddProfile},
+        {"ButtonDeleteProfile", icons::TIcon::Delete, "Delete selected profile", &TProfileListEditor::DeleteSelectedProfile},
+        {"ButtonMoveUp", icons::TIcon::Up, "Move profile up", &TProfileListEditor::MoveSelectedUp},
+        {"ButtonMoveDown", icons::TIcon::Down, "Move profile down", &TProfileListEditor::MoveSelectedDown},
+    };
+    for (const TListButton& b : listButtons) {
+        auto* button = new QPushButton(icons::Make(b.Icon), QString(), column);
+        button->setObjectName(b.Name);
+        button->setToolTip(b.Hint);
+        button->setIconSize(QSize(20, 20));
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, op = b.Operation] { (FEditor.*op)(); });
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+
+    layout->addSpacing(6);
+    layout->addWidget(new QLabel("Profile Name:", column));
+    EditProfileName = new QLineEdit(column);
+    EditProfileName->setObjectName("EditProfileName");
+    connect(EditProfileName, &QLineEdit::textChanged, this, &TMainform::ProfileNameEdited);
+    layout->addWidget(EditProfileName);
+    return column;
+}
+
+QWidget* TMainform::BuildCentre() {
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    FOutputRow = new TOutputRow(FEditor, centre);
+    layout->addWidget(FOutputRow);
+    FDeviceView = new TDeviceView(centre);
+    layout->addWidget(FDeviceView, 1);
+    FInputRow = new TInputDevicesRow(centre);
+    layout->addWidget(FInputRow);
+    layout->addWidget(BuildMotionRow(), 0, Qt::AlignHCenter);
+
+    connect(FDeviceView, &TDeviceView::SwitchButtonClicked, this, [this](int i) {
+        ShowSwitchPanel();
+        SelectSwitch(i);
+    });
+    connect(FDeviceView->Picture(), &TDevicePicture::SwitchAreaClicked, this, &TMainform::PerformSwitchOnDevice);
+    connect(FDeviceView->Picture(), &TDevicePicture::FrontButtonClicked, this, [this](int button) {
+        if (FDevice) FDevice->PressFrontButton(button);
+    });
+    connect(FInputRow->ButtonUSB(), &QPushButton::clicked, this, [this] { InputButtonClicked(true); });
+    connect(FInputRow->ButtonBT(), &QPushButton::clicked, this, [this] { InputButtonClicked(false); });
+    connect(FInputRow->ButtonFX(), &QPushButton::clicked, this, &TMainform::ToggleInputPanel);
+    return centre;
+}
+
+QWidget* TMainform::BuildMotionRow() {
+    auto* frame = new QFrame(this);
+    frame->setObjectName("RectangleMotionSettings");
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(14, 6, 14, 6);
+    row->setSpacing(10);
+    auto* caption = new QLabel("Switch Motion:", frame);
+    caption->setProperty("class", "SectionCaption");
+    row->addWidget(caption);
+    auto spin = [frame, row](const char* name, const QString& label, const QString& hint) {
+        row->addWidget(new QLabel(label, frame));
+        auto* box = new QSpinBox(frame);
+        box->setObjectName(name);
+        box->setRange(1, 10);
+        box->setToolTip(hint);
+        box->setFixedWidth(70);
+        row->addWidget(box);
+        return box;
+    };
+    SpinBox_Speed = spin("SpinBox_Speed", "Speed", "How fast the pointer moves");
+    SpinBox_Accel = spin("SpinBox_Accel", "Accel", "How smoothly the pointer speeds up (0 = off)");
+    RectangleMotionSettings = frame;
+    return frame;
+}
+
+void TMainform::SetDialogs(TMainformDialogs dialogs) {
+    if (!dialogs.SaveQuestion)
+        dialogs.SaveQuestion = [this] {
+            const auto answer = QMessageBox::question(this, windowTitle(), SaveQuestionText,
+                                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            return answer == QMessageBox::Yes ? TSaveAnswer::Yes
+                   : answer == QMessageBox::No ? TSaveAnswer::No
+                                               : TSaveAnswer::Cancel;
+        };
+    if (!dialogs.Confirm)
+        dialogs.Confirm = [this](const QString& question) {
+            return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No) ==
+                   QMessageBox::Yes;
+        };
+    if (!dialogs.Message)
+        dialogs.Message = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+    auto fileDialog = [this](const QString& folder, bool save) {
+        QFileDialog dialog(this, save ? "Save profiles" : "Load profiles", folder,
+                           save ? "Veltra MX profile  (*.profj)" : "Veltra MX project file (*.profj)");
+        dialog.setDefaultSuffix("profj");
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                       : QString();
+    };
+    if (!dialogs.OpenProfileFile) dialogs.OpenProfileFile = [fileDialog](const QString& f) { return fileDialog(f, false); };
+    if (!dialogs.SaveProfileFile) dialogs.SaveProfileFile = [fileDialog](const QString& f) { return fileDialog(f, true); };
+    FDialogs = std::move(dialogs);
+}
+
+void TMainform::SetDeviceSeam(TDeviceSeam* device) {
+    if (FDevice) disconnect(FDevice, nullptr, this, nullptr);
+    FDevice = device;
+    if (device) {
+        connect(device, &TDeviceSeam::ConnectedChanged, this, [this](bool connected) {
+            if (!connected) DeviceDisconnected();
+            ActionList1Update();
+        });
+        connect(device, &TDeviceSeam::ProfilesLoaded, this, [this](const TProfileSet& set) { FEditor.ShowSetFromDevice(set); });
+        connect(device, &TDeviceSeam::ErrorText, this, [this](const QString& text) { FDialogs.Message(text); });
+        connect(device, &TDeviceSeam::LogLine, this, &TMainform::AppendLog);
+    }
+    ActionList1Update();
+}
+
+void TMainform::WireEditor() {
+    FEditor.SetSaveQuestion([this] { return AskSaveQuestion(); });
+    FEditor.SetUiReader([this] {
+        ReadNameAndMotionFromUI();
+        FInputPanel->ReadInputSettingsFromUI();
+    });
+    connect(&FEditor, &TProfileListEditor::EntriesChanged, this, &TMainform::MirrorEntries);
+    connect(&FEditor, &TProfileListEditor::ActiveProfileShown, this, &TMainform::ShowActiveProfile);
+    connect(&FEditor, &TProfileListEditor::ActiveProfileRestored, this, &TMainform::RefreshFromActiveProfile);
+    connect(&FEditor, &TProfileListEditor::HistoryChanged, this, &TMainform::ActionList1Update);
+    connect(&FEditor, &TProfileListEditor::SendProfileSet, this, [this](const TProfileSet& set) {
+        if (FDevice && FDevice->IsConnected())
+            FDevice->WriteProfileSet(set);
+        else
+            FDialogs.Message("No Veltra MX is connected. The profiles were not saved to the device.");
+    });
+}
+
+TSaveAnswer TMainform::AskSaveQuestion() { return FDialogs.SaveQuestion(); }
+
+void TMainform::StartLocalisation() {
+    I18n.SetOnApplyUI([this](const QString& lang) {
+        FInputPanel->KeyComboMC()->SetDisplayLang(lang);
+        FInputPanel->KeyComboJMC()->SetDisplayLang(lang);
+    });
+    I18n.SetOnReloadKeymap([this](const QString& fileName) {
+        auto mapping = std::make_unique<TKeyMappingList>();
+        mapping->LoadFromJSON(fileName);
+        FKeyMapping = std::move(mapping);
+        FInputPanel->KeyComboMC()->SetKeyMappingList(FKeyMapping.get());
+        FInputPanel->KeyComboJMC()->SetKeyMappingList(FKeyMapping.get());
+        if (TKeyCaptureEdit* key = FSwitchPanel->KeyComboEdit()) key->SetKeyMappingList(FKeyMapping.get());
+    });
+    try {
+        I18n.SetLanguage("en");
+        I18n.LoadSettings(QString());
+        I18n.ApplyAll();
+    } catch (const std::exception& e) {
+        // A damaged settings or data file must not stop the program; it runs with what loaded.
+        AppendLog(QStringLiteral("Localisation: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TMainform::LogRecordSizes() {
+    AppendLog(QStringLiteral("Size of TSwitchType: %1").arg(sizeof(TSwitchType)));
+    AppendLog(QStringLiteral("Size of TSwitchBehavior:  %1").arg(sizeof(TSwitchBehavior)));
+    AppendLog(QStringLiteral("Size of TSwitchConfig:  %1").arg(sizeof(TSwitchConfig)));
+    AppendLog(QStringLiteral("Size of TProfile:  %1").arg(sizeof(TProfile)));
+}
+
+void TMainform::AppendLog(const QString& line) { MemoLog->appendPlainText(line); }
+
+QStringList TMainform::LogLines() const { return MemoLog->toPlainText().split('\n', Qt::SkipEmptyParts); }
+
+QString TMainform::ProfileFolder() {
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("VeltraMX");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString TMainform::FitProfileNameToDisplay(const QString& name) {
+    const QFontMetrics metrics(TDevicePicture::DisplayFont());
+    QString text = name;
+    while (!text.isEmpty() && metrics.horizontalAdvance(text) > TDevicePicture::DisplayTextWidth) text.chop(1);
+    return text;
+}
+
+void TMainform::ProfileNameEdited(const QString& text) {
+    const QString fitted = FitProfileNameToDisplay(text);
+    if (fitted != text) {
+        EditProfileName->setText(fitted);
+        return;
+    }
+    if (!FShowingProfile && !FSwitchPanel->IsFillingSwitchDetails()) FEditor.SetActiveProfileName(fitted);
+}
+
+void TMainform::ReadNameAndMotionFromUI() {
+    FEditor.ReadNameAndMotion(EditProfileName->text(), SpinBox_Speed->value(), SpinBox_Accel->value());
+}
+
+void TMainform::MirrorEntries() {
+    const QSignalBlocker blocker(ListBoxProfiles);
+    const QStringList& entries = FEditor.EntryTexts();
+    ListBoxProfiles->clear();
+    for (const QString& text : entries) {
+        auto* item = new QListWidgetItem(text, ListBoxProfiles);
+        item->setSizeHint(QSize(0, 44));
+    }
+    ListBoxProfiles->setCurrentRow(FEditor.SelectedIndex());
+    if (entries.isEmpty()) {
+        const QSignalBlocker nameBlocker(EditProfileName);
+        EditProfileName->clear();
+    }
+}
+
+void TMainform::ShowActiveProfile() {
+    FShowingProfile = true;
+    EditProfileName->setText(TProfileListEditor::ProfileNameText(FEditor.ActiveProfile));
+    FShowingProfile = false;
+    FDeviceView->Picture()->DisplayLabel()->setText(EditProfileName->text());
+    const TSwitchMotionSpeed motion = FEditor.ActiveProfile.SwitchMotionSpeed;
+    SpinBox_Speed->setValue(motion.PointerSpeed);
+    SpinBox_Accel->setValue(motion.RampUpLevel);
+    SelectSwitch(0);
+    FInputPanel->ShowInputSettings();
+    FOutputRow->ShowOutputSettings();
+    FOutputRow->ShowOutputMode();
+    UpdateMotionPanelVisibility();
+}
+
+void TMainform::RefreshFromActiveProfile() {
+    // Undo and redo keep the switch the user is looking at.
+    const int shownSwitch = FSwitchPanel->CurrentSwitchIndex();
+    ShowActiveProfile();
+    FInputPanel->ShowInputSettings();
+    SelectSwitch(shownSwitch);
+    FOutputRow->ShowOutputSettings();
+    UpdateSwitchButtons();
+    UpdateInputButtons();
+    FOutputRow->UpdateBTHostButton();
+    UpdateMotionPanelVisibility();
+}
+
+void TMainform::SelectSwitch(int index) {
+    FSwitchPanel->SelectSwitch(index);
+    UpdateSwitchButtons();
+    UpdateInputButtons();
+}
+
+void TMainform::UpdateSwitchButtons() {
+    const int current = FSwitchPanel->CurrentSwitchIndex();
+    for (int i = 0; i < SwitchCount; ++i) {
+        const TSwitchBehavior b = FEditor.ActiveProfile.SwitchConfigs[i].ShortPress;
+        const bool lit = i == current || b.SwitchType != TSwitchType::stNone;
+        QString caption = SwitchButtonCaption(b, FTexts);
+        caption.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        FDeviceView->SetSwitchCaption(i, caption, lit ? theme::White : theme::DimGrey);
+    }
+    UpdateSwitchGlows();
+}
+
+void TMainform::UpdateSwitchGlows() {
+    const int current = FSwitchPanel->CurrentSwitchIndex();
+    const QColor selected = FSwitchPanel->IsShortPressShown() ? theme::DeepSkyBlue : theme::DarkOrange;
+    for (int i = 0; i < SwitchCount; ++i) {
+        if (i == current)
+            FDeviceView->SwitchGlow(i)->Set(selected, true);
+        else
+            FDeviceView->SwitchGlow(i)->Set(theme::DarkOrange, FEditor.ActiveProfile.SwitchConfigs[i].UseLongPress != 0);
+    }
+    FSwitchPanel->ActivationGlow()->Set(selected, true);
+    FDeviceView->update();
+}
+
+bool TMainform::AnySwitchUsesType(std::initializer_list<TSwitchType> types) const {
+    for (const TSwitchConfig& config : FEditor.ActiveProfile.SwitchConfigs) {
+        const TSwitchType shortType = config.ShortPress.SwitchType;
+        const TSwitchType longType = config.LongPress.SwitchType;
+        for (TSwitchType t : types)
+            if (shortType == t || longType == t) return true;
+    }
+    return false;
+}
+
+void TMainform::UpdateMotionPanelVisibility() {
+    RectangleMotionSettings->setVisible(AnySwitchUsesType({TSwitchType::stMouseMove, TSwitchType::stJoystickMove}));
+}
+
+void TMainform::UpdateInputButtons() {
+    const THIDInputConfig input = FEditor.ActiveProfile.HIDInput;
+    const bool usb = input.EnabledUSB != 0, bt = input.EnabledBT != 0, any = usb || bt;
+    auto lineColor = [](bool on) { return on ? theme::Coral : theme::DimGrey; };
+    FInputRow->SetLineColors(lineColor(usb), lineColor(bt), lineColor(any));
+    auto setState = [](QPushButton* button, TGlow* glow, bool on) {
+        glow->setEnabled(on);
+        button->setStyleSheet(theme::TextColorStyle(on ? theme::White : theme::DimGrey));
+    };
+    setState(FInputRow->ButtonUSB(), FInputRow->GlowUSB(), usb);
+    setState(FInputRow->ButtonBT(), FInputRow->GlowBT(), bt);
+    setState(FInputRow->ButtonFX(), FInputRow->GlowFX(), any);
+}
+
+void TMainform::InputButtonClicked(bool usb) {
+    std::uint8_t& flag = usb ? FEditor.ActiveProfile.HIDInput.EnabledUSB : FEditor.ActiveProfile.HIDInput.EnabledBT;
+    flag = flag ? 0 : 1;
+    FEditor.RecordEdit();
+    UpdateInputButtons();
+}
+
+void TMainform::ShowSwitchPanel() {
+    FInputPanel->ReadInputSettingsFromUI();
+    FInputPanel->hide();
+    FSwitchPanel->show();
+    Layout_Panels->show();
+}
+
+void TMainform::ToggleInputPanel() {
+    if (FInputPanel->isVisibleTo(this)) {
+        FInputPanel->hide();
+        Layout_Panels->hide();
+        return;
+    }
+    FSwitchPanel->hide();
+    FInputPanel->show();
+    Layout_Panels->show();
+    FInputPanel->ShowInputSettings();
+}
+
+void TMainform::ActionList1Update() {
+    const bool connected = FDevice && FDevice->IsConnected();
+    ActionLoadfromVeltra->setEnabled(connected);
+    ActionSaveProfilestoVeltra->setEnabled(connected);
+    ActionSysInfo->setEnabled(connected);
+    ActionUndo->setEnabled(FEditor.ProfileHistory.CanUndo());
+    ActionRedo->setEnabled(FEditor.ProfileHistory.CanRedo());
+}
+
+void TMainform::ActionSaveProfileExecute() {
+    const QString folder = ProfileFolder();
+    ReadNameAndMotionFromUI();
+    FInputPanel->ReadInputSettingsFromUI();
+    FEditor.StoreActiveProfileInList();
+    const QString fileName = FDialogs.SaveProfileFile(folder);
+    if (fileName.isEmpty()) return;
+    try {
+        FEditor.SaveProfilesToFile(fileName);
+    } catch (const std::exception& e) {
+        FDialogs.Message(QString::fromUtf8(e.what()));
+    }
+}
+
+void TMainform::LoadProfilesClicked() {
+    const QString fileName = FDialogs.OpenProfileFile(ProfileFolder());
+    if (fileName.isEmpty()) return;
+    const QString message = FEditor.LoadProfilesFromFile(fileName);
+    if (!message.isEmpty()) FDialogs.Message(message);
+}
+
+void TMainform::ActionSaveProfilestoVeltraExecute() {
+    ReadNameAndMotionFromUI();
+    FInputPanel->ReadInputSettingsFromUI();
+    FEditor.ActiveProfile.HIDOutput.HID_DeviceType = THID_DeviceType(qMax(0, FOutputRow->OutputMode()->currentIndex()));
+    FEditor.SaveActiveProfileToDevice();
+}
+
+void TMainform::ActionSwitchCopyExecute() {
+    const int index = FSwitchPanel->CurrentSwitchIndex();
+    FClipboard = {index, FEditor.ActiveProfile.SwitchConfigs[index], true};
+}
+
+void TMainform::PerformSwitchOnDevice(int index) {
+    const QString question =
+        TranslateText(TText::txEditorPerformAction).replace(QLatin1String("%d"), QString::number(index + 1));
+    if (!FDialogs.Confirm(question)) return;
+    if (FDevice) FDevice->TestSwitch(ListBoxProfiles->currentRow(), index);
+    SelectSwitch(index);
+}
+
+void TMainform::DeviceDisconnected() {
+    FEditor.ClearProfiles();
+    UpdateSwitchButtons();
+    FShowingProfile = true;
+    EditProfileName->clear();
+    FShowingProfile = false;
+    FDeviceView->Picture()->DisplayLabel()->setText(EditProfileName->text());
+}
+
+void TMainform::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FInitDone = true;
+}
+
+void TMainform::closeEvent(QCloseEvent* event) {
+    // Alt+F4 typed into a key field is a key combination, not a request to close.
+    if (TKeyCaptureEdit::CaptureCloseRequest(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool TMainform::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // Tab never moves the focus here; a key field takes it as a key itself.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && widget && widget->window() == this &&
+            !qobject_cast<TKeyCaptureEdit*>(widget))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace veltramx

@@ -1,0 +1,92 @@
+#include "app/OutputRow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "app/Theme.h"
+#include "i18n/TextCatalogue.h"
+
+namespace veltramx {
+
+TOutputRow::TOutputRow(TProfileListEditor& editor, QWidget* parent) : QWidget(parent), FEditor(editor) {
+    setObjectName("OutputRow");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    auto* caption = new QLabel("Output:", this);
+    caption->setProperty("class", "SectionCaption");
+    row->addStretch(1);
+    row->addWidget(caption);
+    FOutputMode = new QComboBox(this);
+    FOutputMode->setObjectName("ComboBox_OutputMode");
+    FOutputMode->addItems({"Standard (BT/USB)", "Gamepad (USB)"});
+    FOutputMode->setMinimumWidth(170);
+    connect(FOutputMode, &QComboBox::currentIndexChanged, this, &TOutputRow::OutputModeChanged);
+    row->addWidget(FOutputMode);
+    row->addSpacing(14);
+    FBTHost = new QPushButton("BT", this);
+    FBTHost->setObjectName("Button_BTHost");
+    FBTHost->setProperty("class", "InputButton");
+    FBTHost->setToolTip("Save power consumption by turning off");
+    FBTHost->setCursor(Qt::PointingHandCursor);
+    FGlowBTHost = new TGlow(FBTHost, theme::Lime, false);
+    connect(FBTHost, &QPushButton::clicked, this, &TOutputRow::BTHostClicked);
+    row->addWidget(FBTHost);
+    FBTSlot = new QComboBox(this);
+    FBTSlot->setObjectName("ComboBox_BTHost");
+    FBTSlot->addItems({"Device 1", "Device 2", "Device 3", "Device 4", "", ""});
+    FBTSlot->setMinimumWidth(110);
+    connect(FBTSlot, &QComboBox::currentIndexChanged, this, &TOutputRow::ReadOutputSettingsFromUI);
+    row->addWidget(FBTSlot);
+    row->addStretch(1);
+}
+
+void TOutputRow::OutputModeChanged(int index) {
+    if (index == 0) {
+        FOutputMode->setToolTip(TranslateText(TText::txOutputStandardHint));
+        FEditor.ActiveProfile.HIDOutput.HID_DeviceType = THID_DeviceType::HIDMouseKeyboardCombo;
+    } else if (index == 1) {
+        FOutputMode->setToolTip(TranslateText(TText::txOutputGamepadHint));
+        FEditor.ActiveProfile.HIDOutput.HID_DeviceType = THID_DeviceType::HIDJoystick;
+    }
+}
+
+void TOutputRow::ReadOutputSettingsFromUI() {
+    if (FFilling) return;
+    THID_OutputConfig& output = FEditor.ActiveProfile.HIDOutput;
+    output.BT_HostSlot = std::uint8_t(qMax(0, FBTSlot->currentIndex()));
+    output.HID_DeviceType = THID_DeviceType(qMax(0, FOutputMode->currentIndex()));
+    FEditor.RecordEdit();
+}
+
+void TOutputRow::BTHostClicked() {
+    THID_OutputConfig& output = FEditor.ActiveProfile.HIDOutput;
+    output.BT_HostEnabled = output.BT_HostEnabled ? 0 : 1;
+    UpdateBTHostButton();
+    ReadOutputSettingsFromUI();
+}
+
+void TOutputRow::UpdateBTHostButton() {
+    const THID_OutputConfig output = FEditor.ActiveProfile.HIDOutput;
+    const bool on = output.BT_HostEnabled != 0;
+    FGlowBTHost->setEnabled(on);
+    FBTHost->setStyleSheet(theme::TextColorStyle(on ? theme::White : theme::DimGrey));
+    FBTSlot->setEnabled(on);
+    FBTSlot->setCurrentIndex(output.BT_HostSlot > 3 ? 0 : output.BT_HostSlot);
+}
+
+void TOutputRow::ShowOutputSettings() {
+    bool previous = FFilling;
+    FFilling = true;
+    const THID_OutputConfig output = FEditor.ActiveProfile.HIDOutput;
+    FBTSlot->setCurrentIndex(output.BT_HostSlot > 3 ? 0 : output.BT_HostSlot);
+    ShowOutputMode();
+    UpdateBTHostButton();
+    FFilling = previous;
+}
+
+void TOutputRow::ShowOutputMode() {
+    FOutputMode->setCurrentIndex(int(FEditor.ActiveProfile.HIDOutput.HID_DeviceType));
+}
+
+}  // namespace veltramx

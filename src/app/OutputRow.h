@@ -1,0 +1,38 @@
+// The output row above the device picture: output mode and Bluetooth host.
+#pragma once
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include "app/Glow.h"
+#include "editor/ProfileListEditor.h"
+
+namespace veltramx {
+
+class TOutputRow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOutputRow(TProfileListEditor& editor, QWidget* parent = nullptr);
+
+    void ShowOutputSettings();
+    void ReadOutputSettingsFromUI();
+    void UpdateBTHostButton();
+    // The output mode combo shows the profile's device type (without writing back).
+    void ShowOutputMode();
+
+    QComboBox* OutputMode() const { return FOutputMode; }
+
+private:
+    void OutputModeChanged(int index);
+    void BTHostClicked();
+
+    TProfileListEditor& FEditor;
+    bool FFilling = false;
+    QComboBox* FOutputMode;
+    QPushButton* FBTHost;
+    TGlow* FGlowBTHost;
+    QComboBox* FBTSlot;
+};
+
+}  // namespace veltramx
