@@ -2,9 +2,13 @@
 // what the device image carries. A cleared record is all zero bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace veltramx {
 
@@ -43,6 +47,9 @@ constexpr int NameLength = 16;
 constexpr int KeySequenceSteps = 32;
 constexpr int ChordKeys = 6;
 
+using TBytes = std::vector<std::uint8_t>;
+using TJson = nlohmann::ordered_json;
+
 #pragma pack(push, 1)
 
 // Byte-wise value semantics shared by every record: clear to zero, compare by bytes.
@@ -56,11 +63,17 @@ struct TPackedRecord {
 struct THIDKeyConfig : TPackedRecord<THIDKeyConfig> {
     std::uint8_t Modifiers;
     std::uint8_t Keys[ChordKeys];
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 struct TKeyCombination : TPackedRecord<TKeyCombination> {
     THIDKeyConfig HIDKeyConfig;
     TKeyCombiMode KeyCombiMode;
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 struct TKeySequence : TPackedRecord<TKeySequence> {
@@ -70,21 +83,33 @@ struct TKeySequence : TPackedRecord<TKeySequence> {
     // Steps before the first (0, 0) step.
     int StepCount() const;
     bool IsEmpty() const;
+    // A JSON array of step objects, up to the first empty step.
+    TJson ToJSON() const;
+    void FromJSON(const TJson& json);
 };
 
 struct THIDConsumerSysConfig : TPackedRecord<THIDConsumerSysConfig> {
     std::uint8_t UsagePage;
     std::uint16_t UsageCode;
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 struct TButtonBehavior : TPackedRecord<TButtonBehavior> {
     std::uint8_t ButtonIndex;
     TButtonBehaviorKind Behavior;
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 struct TChangeProfileBehavior : TPackedRecord<TChangeProfileBehavior> {
     TProfileChangeKind Kind;
     std::uint8_t TargetProfileIndex;
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 constexpr int BehaviorPayloadSize = 64;
@@ -104,12 +129,18 @@ struct TSwitchBehavior : TPackedRecord<TSwitchBehavior> {
         TTremorAction TremorAction;
         std::uint8_t Payload[BehaviorPayloadSize];
     };
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 struct TSwitchConfig : TPackedRecord<TSwitchConfig> {
     TSwitchBehavior ShortPress;
     std::uint8_t UseLongPress;  // boolean byte; any non-zero value is true
     TSwitchBehavior LongPress;
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 struct THIDInputConfig : TPackedRecord<THIDInputConfig> {
@@ -125,12 +156,18 @@ struct THIDInputConfig : TPackedRecord<THIDInputConfig> {
     std::uint8_t KeyboardJoystickModeEnabled;
     std::uint8_t KeyboardJoystickControlToggleMode;
     THIDKeyConfig KeyboardJoystickControlKey;
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 struct THID_OutputConfig : TPackedRecord<THID_OutputConfig> {
     std::uint8_t BT_HostEnabled;
     std::uint8_t BT_HostSlot;
     THID_DeviceType HID_DeviceType;
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 struct TSwitchMotionSpeed : TPackedRecord<TSwitchMotionSpeed> {
@@ -138,6 +175,9 @@ struct TSwitchMotionSpeed : TPackedRecord<TSwitchMotionSpeed> {
     std::uint8_t RampDownLevel;
     std::uint8_t PointerSpeed;
     std::uint8_t ScrollSpeed;
+    TJson ToJSON() const;
+    // Assigns the members present in the object; the record is expected to be cleared.
+    void FromJSON(const TJson& json);
 };
 
 struct TProfile : TPackedRecord<TProfile> {
@@ -148,6 +188,14 @@ struct TProfile : TPackedRecord<TProfile> {
     THID_OutputConfig HIDOutput;
     TSwitchConfig SwitchConfigs[SwitchCount];
     TSwitchMotionSpeed SwitchMotionSpeed;
+    TJson ToJSON() const;
+    void FromJSON(const TJson& json);
+
+    // The profile image (format 2) of the device image.
+    TBytes ToV2Blob() const;
+    // Fills the profile from a profile image; false when it is not a valid one.
+    bool FromV2Blob(const std::uint8_t* data, std::size_t size);
+    bool FromV2Blob(const TBytes& bytes) { return FromV2Blob(bytes.data(), bytes.size()); }
 };
 
 struct TProfileSet : TPackedRecord<TProfileSet> {
@@ -156,6 +204,17 @@ struct TProfileSet : TPackedRecord<TProfileSet> {
     std::uint8_t ActiveProfileIndex;
     std::uint8_t ProfileCount;
     TProfile Profiles[MaxProfiles];
+    // The set document; FromJSON clears the whole set first.
+    TJson ToJSON() const;
+    void FromJSON(const TJson& json);
+
+    // The set image (format 1) exchanged with the device; empty if a profile image
+    // would not fit its 16-bit length.
+    TBytes ToBlob() const;
+    // Fills the set from a set image; false when it is not a valid one. A failure in
+    // the header leaves the set untouched; a later one leaves it partly filled.
+    bool FromBlob(const std::uint8_t* data, std::size_t size);
+    bool FromBlob(const TBytes& bytes) { return FromBlob(bytes.data(), bytes.size()); }
 };
 
 #pragma pack(pop)
@@ -178,5 +237,10 @@ static_assert(std::is_trivially_copyable_v<TProfileSet>);
 
 // Text of a 16-byte name field: the bytes before the first zero, at most 16.
 int NameByteLength(const char (&name)[NameLength]);
+
+// Behaviour bytes of the device image: the type byte and the payload fields it uses.
+TBytes EncodeBehavior(const TSwitchBehavior& behavior);
+// Clears the output and fills it; false on too few bytes (surplus bytes are ignored).
+bool DecodeBehavior(const std::uint8_t* data, std::size_t size, TSwitchBehavior& behavior);
 
 }  // namespace veltramx

@@ -1,0 +1,308 @@
+// The device image of a profile set: a set header, then one compact profile image per
+// profile, each a header followed by tagged records. Decoders never throw; they
+// answer false on malformed bytes and never read outside the given range.
+#include "profile/ProfileTypes.h"
+
+#include <algorithm>
+
+namespace veltramx {
+namespace {
+
+constexpr std::uint8_t SetImageFormat = 1;
+constexpr std::uint8_t ProfileImageFormat = 2;
+constexpr std::uint8_t TagHIDInput = 1;
+constexpr std::uint8_t TagHIDOutput = 2;
+constexpr std::uint8_t TagMotionSpeed = 3;
+constexpr std::uint8_t TagFirstSwitch = 16;
+constexpr std::size_t HeaderSize = 5;
+constexpr std::size_t RecordHeaderSize = 3;
+constexpr std::size_t RawSwitchSize = sizeof(TSwitchConfig);
+
+class TWriter {
+public:
+    explicit TWriter(TBytes& out) : FOut(out) {}
+    void U8(std::uint8_t v) { FOut.push_back(v); }
+    void U16(std::uint16_t v) {
+        U8(static_cast<std::uint8_t>(v & 0xFF));
+        U8(static_cast<std::uint8_t>(v >> 8));
+    }
+    void Bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        FOut.insert(FOut.end(), p, p + n);
+    }
+    void Name(const char (&name)[NameLength]) {
+        const int n = NameByteLength(name);
+        U8(static_cast<std::uint8_t>(n));
+        Bytes(name, static_cast<std::size_t>(n));
+    }
+    void Record(std::uint8_t tag, const TBytes& data) {
+        U8(tag);
+        U16(static_cast<std::uint16_t>(data.size()));
+        Bytes(data.data(), data.size());
+    }
+
+private:
+    TBytes& FOut;
+};
+
+std::uint16_t ReadU16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+template <typename T>
+TBytes RawBytes(const T& record) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
+    return TBytes(p, p + sizeof(T));
+}
+
+template <typename T>
+void CopyRaw(T& record, const std::uint8_t* data) {
+    std::memcpy(static_cast<void*>(&record), data, sizeof(T));
+}
+
+TBytes EncodeCompactSwitch(const TSwitchConfig& config) {
+    TBytes data;
+    const TBytes shortBytes = EncodeBehavior(config.ShortPress);
+    data.push_back(config.UseLongPress);
+    data.push_back(static_cast<std::uint8_t>(shortBytes.size()));
+    data.insert(data.end(), shortBytes.begin(), shortBytes.end());
+    if (config.UseLongPress != 0) {
+        const TBytes longBytes = EncodeBehavior(config.LongPress);
+        data.push_back(static_cast<std::uint8_t>(longBytes.size()));
+        data.insert(data.end(), longBytes.begin(), longBytes.end());
+    }
+    return data;
+}
+
+// Reads the compact form into the switch; a record that makes no sense is skipped
+// and leaves the switch as it was.
+void DecodeCompactSwitch(const std::uint8_t* data, std::size_t d, TSwitchConfig& config) {
+    if (d < 2) return;
+    const std::uint8_t flag = data[0];
+    const std::size_t a = data[1];
+    if (a == 0 || 2 + a > d) return;
+
+    TSwitchBehavior shortPress;
+    if (DecodeBehavior(data + 2, a, shortPress)) config.ShortPress = shortPress;
+    config.UseLongPress = flag != 0 ? 1 : 0;
+    config.LongPress.Clear();
+    std::size_t pos = 2 + a;
+    if (flag == 0 || pos >= d) return;
+    const std::size_t b = data[pos++];
+    if (b == 0 || pos + b > d) return;
+    TSwitchBehavior longPress;
+    if (DecodeBehavior(data + pos, b, longPress)) config.LongPress = longPress;
+}
+
+// The data of a switch record. A compact record of exactly 131 bytes would be read
+// back as the raw form, so such a switch is written in the raw form instead, holding
+// exactly what the compact form would have given: the decoder sees the same switch
+// either way and nothing is changed on the way through.
+TBytes EncodeSwitch(const TSwitchConfig& config) {
+    TBytes compact = EncodeCompactSwitch(config);
+    if (compact.size() != RawSwitchSize) return compact;
+    TSwitchConfig normalized;
+    normalized.Clear();
+    DecodeCompactSwitch(compact.data(), compact.size(), normalized);
+    return RawBytes(normalized);
+}
+
+}  // namespace
+
+TBytes EncodeBehavior(const TSwitchBehavior& behavior) {
+    TBytes out;
+    TWriter w(out);
+    w.U8(static_cast<std::uint8_t>(behavior.SwitchType));
+    switch (behavior.SwitchType) {
+    case TSwitchType::stKeyCombination: {
+        const TKeyCombination kc = behavior.KeyCombination;
+        w.U8(static_cast<std::uint8_t>(kc.KeyCombiMode));
+        w.U8(kc.HIDKeyConfig.Modifiers);
+        w.Bytes(kc.HIDKeyConfig.Keys, ChordKeys);
+        break;
+    }
+    case TSwitchType::stKeySequence: {
+        const TKeySequence& seq = behavior.KeySequence;
+        const int n = seq.StepCount();
+        w.U8(static_cast<std::uint8_t>(n));
+        w.Bytes(seq.Modifiers, static_cast<std::size_t>(n));
+        w.Bytes(seq.KeyCodes, static_cast<std::size_t>(n));
+        break;
+    }
+    case TSwitchType::stConsumerControl: {
+        const THIDConsumerSysConfig cc = behavior.ConsumerControl;
+        w.U8(cc.UsagePage);
+        w.U16(cc.UsageCode);
+        break;
+    }
+    case TSwitchType::stMouseMove:
+    case TSwitchType::stJoystickMove:
+    case TSwitchType::stMouseWheel:
+    case TSwitchType::stJoystickHatSwitch:
+    case TSwitchType::stTremorFilter:
+        // Direction, wheel direction, hat direction and tremor action share the first byte.
+        w.U8(behavior.Payload[0]);
+        break;
+    case TSwitchType::stMouseButton:
+    case TSwitchType::stJoystickButton:
+    case TSwitchType::stChangeProfile:
+        // Button index and kind, or change kind and target: the first two bytes.
+        w.Bytes(behavior.Payload, 2);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+bool DecodeBehavior(const std::uint8_t* data, std::size_t size, TSwitchBehavior& behavior) {
+    behavior.Clear();
+    if (size == 0) return false;
+    behavior.SwitchType = static_cast<TSwitchType>(data[0]);
+    const std::uint8_t* p = data + 1;
+    const std::size_t rest = size - 1;
+    switch (behavior.SwitchType) {
+    case TSwitchType::stKeyCombination: {
+        if (rest < 8) return false;
+        TKeyCombination kc;
+        kc.KeyCombiMode = static_cast<TKeyCombiMode>(p[0]);
+        kc.HIDKeyConfig.Modifiers = p[1];
+        std::memcpy(kc.HIDKeyConfig.Keys, p + 2, ChordKeys);
+        behavior.KeyCombination = kc;
+        return true;
+    }
+    case TSwitchType::stKeySequence: {
+        if (rest < 1) return false;
+        const std::size_t n = p[0];
+        if (n > KeySequenceSteps || rest < 1 + 2 * n) return false;
+        std::memcpy(behavior.KeySequence.Modifiers, p + 1, n);
+        std::memcpy(behavior.KeySequence.KeyCodes, p + 1 + n, n);
+        return true;
+    }
+    case TSwitchType::stConsumerControl: {
+        if (rest < 3) return false;
+        THIDConsumerSysConfig cc;
+        cc.UsagePage = p[0];
+        cc.UsageCode = ReadU16(p + 1);
+        behavior.ConsumerControl = cc;
+        return true;
+    }
+    case TSwitchType::stMouseMove:
+    case TSwitchType::stJoystickMove:
+    case TSwitchType::stMouseWheel:
+    case TSwitchType::stJoystickHatSwitch:
+    case TSwitchType::stTremorFilter:
+        if (rest < 1) return false;
+        behavior.Payload[0] = p[0];
+        return true;
+    case TSwitchType::stMouseButton:
+    case TSwitchType::stJoystickButton:
+    case TSwitchType::stChangeProfile:
+        if (rest < 2) return false;
+        std::memcpy(behavior.Payload, p, 2);
+        return true;
+    default:
+        return true;
+    }
+}
+
+TBytes TProfile::ToV2Blob() const {
+    TBytes out;
+    TWriter w(out);
+    w.U8(ProfileImageFormat);
+    w.U8(SwitchCount);
+    w.U16(LCID);
+    w.Name(ProfileName);
+    w.Record(TagHIDInput, RawBytes(HIDInput));
+    w.Record(TagHIDOutput, RawBytes(HIDOutput));
+    w.Record(TagMotionSpeed, RawBytes(SwitchMotionSpeed));
+    for (int i = 0; i < SwitchCount; ++i)
+        w.Record(static_cast<std::uint8_t>(TagFirstSwitch + i), EncodeSwitch(SwitchConfigs[i]));
+    return out;
+}
+
+bool TProfile::FromV2Blob(const std::uint8_t* data, std::size_t size) {
+    if (size < HeaderSize || data[0] != ProfileImageFormat) return false;
+    const std::size_t switchCount = data[1];
+    const std::uint16_t lcid = ReadU16(data + 2);
+    const std::size_t nameLength = data[4];
+    if (nameLength > NameLength || HeaderSize + nameLength > size) return false;
+
+    Clear();
+    ProfileVersion = 2;
+    LCID = lcid;
+    std::memcpy(ProfileName, data + HeaderSize, nameLength);
+
+    std::size_t pos = HeaderSize + nameLength;
+    while (size - pos >= RecordHeaderSize) {
+        const std::uint8_t tag = data[pos];
+        const std::size_t d = ReadU16(data + pos + 1);
+        pos += RecordHeaderSize;
+        if (size - pos < d) return false;
+        const std::uint8_t* record = data + pos;
+        if (tag == TagHIDInput && d == sizeof(THIDInputConfig)) {
+            CopyRaw(HIDInput, record);
+        } else if (tag == TagHIDOutput && d == sizeof(THID_OutputConfig)) {
+            CopyRaw(HIDOutput, record);
+        } else if (tag == TagMotionSpeed && d == sizeof(TSwitchMotionSpeed)) {
+            CopyRaw(SwitchMotionSpeed, record);
+        } else if (tag >= TagFirstSwitch && tag < TagFirstSwitch + switchCount &&
+                   tag < TagFirstSwitch + SwitchCount) {
+            TSwitchConfig& config = SwitchConfigs[tag - TagFirstSwitch];
+            if (d == RawSwitchSize)
+                CopyRaw(config, record);
+            else
+                DecodeCompactSwitch(record, d, config);
+        }
+        pos += d;
+    }
+    return true;
+}
+
+TBytes TProfileSet::ToBlob() const {
+    const std::uint8_t n = std::min<std::uint8_t>(ProfileCount, MaxProfiles);
+    const std::uint8_t active = (n == 0 || ActiveProfileIndex >= n) ? 0 : ActiveProfileIndex;
+    TBytes out;
+    TWriter w(out);
+    w.U8(SetImageFormat);
+    w.U8(ID);
+    w.U8(n);
+    w.U8(active);
+    w.Name(Name);
+    for (int i = 0; i < n; ++i) {
+        const TBytes image = Profiles[i].ToV2Blob();
+        if (image.size() > 0xFFFF) return {};
+        w.U16(static_cast<std::uint16_t>(image.size()));
+        w.Bytes(image.data(), image.size());
+    }
+    return out;
+}
+
+bool TProfileSet::FromBlob(const std::uint8_t* data, std::size_t size) {
+    if (size < HeaderSize || data[0] != SetImageFormat) return false;
+    const std::uint8_t id = data[1];
+    const std::uint8_t n = data[2];
+    const std::uint8_t active = data[3];
+    const std::size_t nameLength = data[4];
+    if (n > MaxProfiles || nameLength > NameLength || HeaderSize + nameLength > size) return false;
+
+    Clear();
+    ID = id;
+    std::memcpy(Name, data + HeaderSize, nameLength);
+    ProfileCount = 0;
+
+    std::size_t pos = HeaderSize + nameLength;
+    for (int i = 0; i < n; ++i) {
+        if (size - pos < 2) return false;
+        const std::size_t m = ReadU16(data + pos);
+        pos += 2;
+        if (size - pos < m) return false;
+        if (!Profiles[i].FromV2Blob(data + pos, m)) return false;
+        pos += m;
+        ++ProfileCount;
+    }
+    ActiveProfileIndex = (ProfileCount > 0 && active < ProfileCount) ? active : 0;
+    return true;
+}
+
+}  // namespace veltramx
