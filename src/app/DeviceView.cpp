@@ -8,7 +8,7 @@
 namespace veltramx {
 
 namespace {
-constexpr int Gap = 34;
+constexpr int Gap = 22;
 }
 
 TDeviceView::TDeviceView(QWidget* parent) : QWidget(parent) {
@@ -30,10 +30,15 @@ void TDeviceView::SetSwitchCaption(int index, const QString& caption, const QCol
     FButtons[index]->setStyleSheet(theme::TextColorStyle(textColor));
 }
 
+void TDeviceView::SetInputLineColor(const QColor& color) {
+    FInputLineColor = color;
+    update();
+}
+
 void TDeviceView::resizeEvent(QResizeEvent*) { PlaceChildren(); }
 
 void TDeviceView::PlaceChildren() {
-    const int buttonWidth = qBound(150, int(width() * 0.23), 210);
+    const int buttonWidth = qBound(132, int(width() * 0.2), 200);
     const QRect pictureArea(buttonWidth + Gap, 0, width() - 2 * (buttonWidth + Gap), height());
     FPicture->setGeometry(pictureArea);
     const qreal spacing = FPicture->SocketCentre(1).y() - FPicture->SocketCentre(0).y();
@@ -49,6 +54,9 @@ void TDeviceView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = FPicture->PictureRect().translated(FPicture->pos());
+    // The input line runs from the bottom of the housing to the input buttons below.
+    p.setPen(QPen(FInputLineColor, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(body.center().x(), body.bottom() - body.height() * 0.02), QPointF(body.center().x(), height()));
     for (int i = 0; i < 8; ++i) {
         const bool right = i >= 4;
         const QRect b = FButtons[i]->geometry();

@@ -23,6 +23,9 @@ public:
     // Caption and caption colour of one switch button.
     void SetSwitchCaption(int index, const QString& caption, const QColor& textColor);
 
+    // Colour of the line from the housing down to the input buttons.
+    void SetInputLineColor(const QColor& color);
+
     QSize sizeHint() const override { return {760, 420}; }
 
 signals:
@@ -38,6 +41,7 @@ private:
     TDevicePicture* FPicture;
     std::array<QPushButton*, 8> FButtons{};
     std::array<TGlow*, 8> FGlows{};
+    QColor FInputLineColor{0x69, 0x69, 0x69};
 };
 
 }  // namespace veltramx

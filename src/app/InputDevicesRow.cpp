@@ -35,7 +35,7 @@ TInputDevicesRow::TInputDevicesRow(QWidget* parent) : QWidget(parent) {
     caption->setAlignment(Qt::AlignCenter);
     caption->setGeometry(0, 0, 0, 0);
     FLineUSB = FLineBT = FLineCommon = theme::DimGrey;
-    setMinimumHeight(112);
+    setMinimumHeight(118);
 }
 
 void TInputDevicesRow::SetLineColors(const QColor& usb, const QColor& bt, const QColor& common) {
@@ -52,7 +52,7 @@ void TInputDevicesRow::resizeEvent(QResizeEvent*) {
     FBT->setGeometry(cx + span - ButtonWidth / 2, JunctionY - ButtonHeight / 2, ButtonWidth, ButtonHeight);
     FFX->setGeometry(cx - FXWidth / 2, JunctionY + 28, FXWidth, ButtonHeight);
     if (auto* caption = findChild<QLabel*>("LabelInputDevices"))
-        caption->setGeometry(0, JunctionY + 28 + ButtonHeight + 6, width(), 18);
+        caption->setGeometry(0, JunctionY + 28 + ButtonHeight + 4, width(), 20);
 }
 
 void TInputDevicesRow::paintEvent(QPaintEvent*) {

@@ -27,7 +27,7 @@ public:
     QColor LineBT() const { return FLineBT; }
     QColor LineCommon() const { return FLineCommon; }
 
-    QSize sizeHint() const override { return {560, 112}; }
+    QSize sizeHint() const override { return {560, 118}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

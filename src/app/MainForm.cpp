@@ -217,6 +217,13 @@ QWidget* TMainform::BuildProfileColumn() {
     ListBoxProfiles->setUniformItemSizes(true);
     connect(ListBoxProfiles, &QListWidget::currentRowChanged, this, [this](int row) { FEditor.SelectionChanged(row); });
     layout->addWidget(ListBoxProfiles, 1);
+    FEmptyListHint = new QLabel("No profiles yet.\n\nConnect a Veltra MX, or load a profile file.", ListBoxProfiles);
+    FEmptyListHint->setObjectName("EmptyListHint");
+    FEmptyListHint->setAlignment(Qt::AlignCenter);
+    FEmptyListHint->setWordWrap(true);
+    FEmptyListHint->setStyleSheet("color: #6B7480; font-size: 10pt; padding: 12px;");
+    FEmptyListHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ListBoxProfiles->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
@@ -256,7 +263,7 @@ QWidget* TMainform::BuildCentre() {
     auto* centre = new QWidget(this);
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(0);
     FOutputRow = new TOutputRow(FEditor, centre);
     layout->addWidget(FOutputRow);
     FDeviceView = new TDeviceView(centre);
@@ -439,6 +446,7 @@ void TMainform::MirrorEntries() {
         item->setSizeHint(QSize(0, 44));
     }
     ListBoxProfiles->setCurrentRow(FEditor.SelectedIndex());
+    FEmptyListHint->setVisible(entries.isEmpty());
     if (entries.isEmpty()) {
         const QSignalBlocker nameBlocker(EditProfileName);
         EditProfileName->clear();
@@ -523,6 +531,7 @@ void TMainform::UpdateInputButtons() {
     const bool usb = input.EnabledUSB != 0, bt = input.EnabledBT != 0, any = usb || bt;
     auto lineColor = [](bool on) { return on ? theme::Coral : theme::DimGrey; };
     FInputRow->SetLineColors(lineColor(usb), lineColor(bt), lineColor(any));
+    FDeviceView->SetInputLineColor(lineColor(any));
     auto setState = [](QPushButton* button, TGlow* glow, bool on) {
         glow->setEnabled(on);
         button->setStyleSheet(theme::TextColorStyle(on ? theme::White : theme::DimGrey));
@@ -632,6 +641,8 @@ void TMainform::closeEvent(QCloseEvent* event) {
 }
 
 bool TMainform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBoxProfiles && event->type() == QEvent::Resize)
+        FEmptyListHint->setGeometry(ListBoxProfiles->rect());
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -127,6 +128,7 @@ private:
     bool FShowingProfile = false;
 
     QListWidget* ListBoxProfiles = nullptr;
+    QLabel* FEmptyListHint = nullptr;
     QLineEdit* EditProfileName = nullptr;
     QSpinBox* SpinBox_Speed = nullptr;
     QSpinBox* SpinBox_Accel = nullptr;

@@ -1,6 +1,8 @@
 #include "app/SplashForm.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,14 +43,16 @@ void DrawLogo(QPainter& p, const QRectF& r) {
     p.setBrush(QColor(0x00, 0x9C, 0xD6));
     p.drawEllipse(centre, 13, 13);
     QFont word("DejaVu Sans");
-    word.setPixelSize(40);
+    word.setPixelSize(36);
     word.setBold(true);
-    word.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     p.setFont(word);
+    const QFontMetricsF metrics(word);
+    const qreal x = r.left() + 86;
     p.setPen(QColor(0x23, 0x29, 0x31));
-    p.drawText(QRectF(r.left() + 86, r.top() + 14, r.width() - 86, 48), Qt::AlignLeft | Qt::AlignVCenter, "Veltra");
+    p.drawText(QRectF(x, r.top() + 14, r.width(), 48), Qt::AlignLeft | Qt::AlignVCenter, "Veltra");
     p.setPen(QColor(0xE0, 0x5A, 0x2B));
-    p.drawText(QRectF(r.left() + 86 + 142, r.top() + 14, 60, 48), Qt::AlignLeft | Qt::AlignVCenter, "MX");
+    p.drawText(QRectF(x + metrics.horizontalAdvance("Veltra "), r.top() + 14, r.width(), 48),
+               Qt::AlignLeft | Qt::AlignVCenter, "MX");
     QFont sub("DejaVu Sans");
     sub.setPixelSize(11);
     sub.setLetterSpacing(QFont::AbsoluteSpacing, 2.4);
@@ -71,6 +75,9 @@ TFormSplash::TFormSplash(QWidget* parent)
     StartupTimer.setSingleShot(true);
     StartupTimer.setInterval(ShowTimeMs);
     connect(&StartupTimer, &QTimer::timeout, this, &TFormSplash::StartupTimerTimer);
+    // Without a compositor a translucent window shows black corners; the mask keeps
+    // the panel's shape on every desktop.
+    setMask(QRegion(PanelPath(PanelRect.adjusted(-1, -1, 1, 1), 10).toFillPolygon().toPolygon()));
 }
 
 void TFormSplash::paintEvent(QPaintEvent*) {
@@ -79,11 +86,6 @@ void TFormSplash::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPainterPath panel = PanelPath(PanelRect, 10);
-    for (int i = 1; i <= 6; ++i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 10));
-        p.drawPath(PanelPath(PanelRect.adjusted(-i + 1, -i + 3, i - 1, i + 1), 10 + i));
-    }
     p.setPen(QPen(QColor(0xD8, 0xDC, 0xE2), 1));
     p.setBrush(QColor(0xFA, 0xF9, 0xF6));
     p.drawPath(panel);

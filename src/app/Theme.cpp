@@ -33,11 +33,18 @@ QPushButton.SwitchButton { background: #262C35; border: 1px solid #3C4452; borde
     text-align: center; padding: 4px 8px; font-size: 9pt; }
 QPushButton.SwitchButton:checked { border: 2px solid #00BFFF; background: #1D3442; }
 QPushButton.InputButton { border-radius: 12px; padding: 6px 14px; font-weight: 600; }
-QComboBox, QLineEdit, QSpinBox { background: #1B1F26; border: 1px solid #414957; border-radius: 6px;
+QComboBox, QLineEdit { background: #1B1F26; border: 1px solid #414957; border-radius: 6px;
     padding: 3px 8px; color: #E6E9EE; min-height: 22px; }
-QComboBox:disabled, QLineEdit:disabled, QSpinBox:disabled { color: #5C6470; border-color: #30363F; }
+QComboBox:disabled, QLineEdit:disabled { color: #5C6470; border-color: #30363F; }
 QComboBox QAbstractItemView { background: #1B1F26; color: #E6E9EE; selection-background-color: #0E5C7A; }
 QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: #5C6470; }
+QCheckBox::indicator, QRadioButton::indicator { width: 15px; height: 15px; border: 1px solid #5A6475; background: #1B1F26; }
+QCheckBox::indicator { border-radius: 4px; }
+QRadioButton::indicator { border-radius: 8px; }
+QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: #00BFFF; border: 3px solid #1B1F26;
+    outline: none; }
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { border-color: #363D48; }
+QCheckBox::indicator:checked:disabled, QRadioButton::indicator:checked:disabled { background: #2F5566; }
 QFrame#RectangleMotionSettings { background: #242931; border: 1px solid #363D48; border-radius: 8px; }
 QGroupBox { border: 1px solid #363D48; border-radius: 8px; margin-top: 14px; padding: 10px 8px 8px 8px; }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: #9AA3AF; }

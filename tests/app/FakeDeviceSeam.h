@@ -1,0 +1,26 @@
+// A device controller double for window tests: records what the window asked for and
+// lets the test play the device's answers.
+#pragma once
+
+#include <vector>
+
+#include "editor/DeviceSeam.h"
+
+namespace veltramx::test {
+
+class TFakeDeviceSeam : public TDeviceSeam {
+public:
+    bool Connected = true;
+    int ReadRequests = 0;
+    std::vector<TProfileSet> Written;
+    std::vector<std::pair<int, int>> SwitchTests;
+    std::vector<int> FrontButtons;
+
+    bool IsConnected() const override { return Connected; }
+    void ReadProfileSet() override { ++ReadRequests; }
+    void WriteProfileSet(const TProfileSet& set) override { Written.push_back(set); }
+    void TestSwitch(int profileIndex, int switchIndex) override { SwitchTests.emplace_back(profileIndex, switchIndex); }
+    void PressFrontButton(int button) override { FrontButtons.push_back(button); }
+};
+
+}  // namespace veltramx::test
