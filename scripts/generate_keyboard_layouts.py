@@ -11,7 +11,8 @@ checked against xkb's level 3 of the same key (the xkb variant that clones the
 Windows layout where there is one), and the script fails on any difference,
 so a typo cannot slip into a file.
 
-Usage: scripts/generate_keyboard_layouts.py [OUTPUT_DIR]   (default: data/)
+Usage: scripts/generate_keyboard_layouts.py [--check] [DATA_DIR]   (default: data/)
+  --check   writes nothing; fails when a file in DATA_DIR differs from what it would write
 """
 
 import ctypes
@@ -281,20 +282,29 @@ def layout_document(layout, problems):
     return {"key_mapping": document}
 
 
-def write_document(path, document):
+def document_text(document):
     entries = ",\n".join("    " + json.dumps(entry, ensure_ascii=False) for entry in document["key_mapping"])
-    path.write_text('{\n  "key_mapping": [\n' + entries + "\n  ]\n}\n", encoding="utf-8")
+    return '{\n  "key_mapping": [\n' + entries + "\n  ]\n}\n"
 
 
 def main():
-    output = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "data")
-    output.mkdir(parents=True, exist_ok=True)
+    arguments = sys.argv[1:]
+    check = "--check" in arguments
+    folders = [a for a in arguments if a != "--check"]
+    data = pathlib.Path(folders[0] if folders else pathlib.Path(__file__).parent.parent / "data")
     problems = []
     documents = {layout["file"]: layout_document(layout, problems) for layout in LAYOUTS}
     if problems:
         raise SystemExit("\n".join(problems))
+    if check:
+        stale = [name for name, document in documents.items()
+                 if not (data / name).is_file() or (data / name).read_text(encoding="utf-8") != document_text(document)]
+        if stale:
+            raise SystemExit("differs from the generator: " + ", ".join(stale))
+        return
+    data.mkdir(parents=True, exist_ok=True)
     for name, document in documents.items():
-        write_document(output / name, document)
+        (data / name).write_text(document_text(document), encoding="utf-8")
         print(f"{name}: {len(document['key_mapping'])} keys")
 
 

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 namespace veltramx {
 
 std::string ReadTextFile(const QString& path) {
@@ -22,18 +26,26 @@ std::string ReadTextFile(const QString& path) {
     return text.toUtf8().toStdString();
 }
 
-nlohmann::json ParseJsonOrDiscarded(const std::string& text) {
-    return nlohmann::json::parse(text, nullptr, false);
-}
+TJson ParseJsonOrDiscarded(const std::string& text) { return TJson::parse(text, nullptr, false); }
 
-const nlohmann::json* PresentMember(const nlohmann::json& object, const char* name) {
+const TJson* PresentMember(const TJson& object, const char* name) {
     const auto member = object.find(name);
     if (member == object.end() || member->is_null()) return nullptr;
     return &*member;
 }
 
-QString JsonString(const nlohmann::json& value) {
-    return QString::fromStdString(value.get_ref<const std::string&>());
+QString JsonString(const TJson& value) { return QString::fromStdString(value.get_ref<const std::string&>()); }
+
+std::optional<long long> JsonNumber(const TJson& value) {
+    if (value.is_number_unsigned())
+        return static_cast<long long>(std::min<std::uint64_t>(value.get<std::uint64_t>(), LLONG_MAX));
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isnan(number)) return std::nullopt;
+        return static_cast<long long>(std::clamp(number, -9.2e18, 9.2e18));
+    }
+    return std::nullopt;
 }
 
 }  // namespace veltramx

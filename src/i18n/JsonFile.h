@@ -3,6 +3,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <stdexcept>
 
 namespace veltramx {
@@ -18,12 +19,18 @@ public:
 // the file cannot be read.
 std::string ReadTextFile(const QString& path);
 
+// JSON values keep their members in file order ("first member" rules depend on it).
+using TJson = nlohmann::ordered_json;
+
 // The text parsed as JSON; a discarded value when it is not JSON.
-nlohmann::json ParseJsonOrDiscarded(const std::string& text);
+TJson ParseJsonOrDiscarded(const std::string& text);
 
 // Member `name` of an object; nullptr when it is absent or null.
-const nlohmann::json* PresentMember(const nlohmann::json& object, const char* name);
+const TJson* PresentMember(const TJson& object, const char* name);
 
-QString JsonString(const nlohmann::json& value);
+QString JsonString(const TJson& value);
+
+// The value of a JSON number, rounded toward zero; nullopt for every other kind.
+std::optional<long long> JsonNumber(const TJson& value);
 
 }  // namespace veltramx

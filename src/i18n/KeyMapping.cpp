@@ -4,26 +4,24 @@
 #include "i18n/JsonFile.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace veltramx {
 
 namespace {
 
-int NumberOr(const nlohmann::json& entry, const char* name, int fallback) {
+int NumberOr(const TJson& entry, const char* name, int fallback) {
     const auto member = entry.find(name);
-    if (member == entry.end() || !member->is_number()) return fallback;
-    if (member->is_number_float()) return static_cast<int>(std::clamp(member->get<double>(), -2147483648.0, 2147483647.0));
-    if (member->is_number_unsigned())
-        return static_cast<int>(std::min<std::uint64_t>(member->get<std::uint64_t>(), 2147483647u));
-    return static_cast<int>(std::clamp<std::int64_t>(member->get<std::int64_t>(), -2147483648LL, 2147483647LL));
+    const std::optional<long long> number = member == entry.end() ? std::nullopt : JsonNumber(*member);
+    return number ? static_cast<int>(std::clamp<long long>(*number, INT_MIN, INT_MAX)) : fallback;
 }
 
-QString StringOrEmpty(const nlohmann::json& object, const char* name) {
+QString StringOrEmpty(const TJson& object, const char* name) {
     const auto member = object.find(name);
     return member != object.end() && member->is_string() ? JsonString(*member) : QString();
 }
 
-TKeyMapping EntryFromJson(const nlohmann::json& element) {
+TKeyMapping EntryFromJson(const TJson& element) {
     TKeyMapping entry;
     entry.VK = NumberOr(element, "vk", -1);
     entry.HID = NumberOr(element, "hid", -1);
@@ -46,15 +44,15 @@ bool IsEnglish(const QString& Lang) { return Lang.compare(QLatin1String("en"), Q
 
 void TKeyMappingList::LoadFromJSON(const QString& FileName) {
     FList.clear();
-    const nlohmann::json root = ParseJsonOrDiscarded(ReadTextFile(ResolveDataFile(FileName)));
+    const TJson root = ParseJsonOrDiscarded(ReadTextFile(ResolveDataFile(FileName)));
     if (root.is_discarded()) return;
     if (!root.is_object()) throw EDataFileError("Keyboard layout file is not a JSON object.");
-    const nlohmann::json* mapping = PresentMember(root, "key_mapping");
+    const TJson* mapping = PresentMember(root, "key_mapping");
     if (!mapping) return;
     if (!mapping->is_array()) throw EDataFileError("\"key_mapping\" is not a JSON array.");
     FList.resize(mapping->size());
     for (std::size_t i = 0; i < mapping->size(); ++i) {
-        const nlohmann::json& element = (*mapping)[i];
+        const TJson& element = (*mapping)[i];
         if (!element.is_object())
             throw EDataFileError("Element " + std::to_string(i) + " of \"key_mapping\" is not a JSON object.");
         FList[i] = EntryFromJson(element);
