@@ -111,7 +111,11 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     ActionList1Update();
 }
 
-TMainform::~TMainform() { qApp->removeEventFilter(this); }
+TMainform::~TMainform() {
+    qApp->removeEventFilter(this);
+    // The controls refer to the editor and the key table; they go before those members do.
+    delete takeCentralWidget();
+}
 
 void TMainform::CreateActions() {
     using icons::TIcon;

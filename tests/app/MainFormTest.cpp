@@ -201,6 +201,34 @@ TEST_F(MainFormTest, UndoAndRedoAcrossSwitchAndInputEdits) {
     EXPECT_FALSE(redo->isEnabled());
 }
 
+TEST_F(MainFormTest, KeyAndConsumerRowsStoreWhatThePickerShows) {
+    ClickSwitch(0);
+    auto* key = Window.SwitchPanel()->KeyComboEdit();
+    ASSERT_NE(key, nullptr);
+    QTest::keyClick(key, Qt::Key_B, Qt::ShiftModifier);
+    const THIDKeyConfig stored = Shown(0).KeyCombination.HIDKeyConfig;
+    EXPECT_EQ(stored.Modifiers, 0x02);
+    EXPECT_EQ(stored.Keys[0], 0x05) << "the B key";
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "Key Combi\n[Shift+B]");
+
+    Find<QComboBox>("ComboBox_Type")->setCurrentIndex(int(TSwitchType::stConsumerControl));
+    QComboBox* category = Row("ComboBox_ConsumerCategory");
+    ASSERT_NE(category, nullptr);
+    ASSERT_GT(category->count(), 1);
+    category->setCurrentIndex(1);
+    QComboBox* function = Row("ComboBox_ConsumerKey");
+    ASSERT_GT(function->count(), 0);
+    EXPECT_EQ(function->currentIndex(), 0);
+    const THIDConsumerSysConfig consumer = Shown(0).ConsumerControl;
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "Consumer Control\n" + function->itemText(0));
+    EXPECT_NE(consumer.UsageCode, 0);
+
+    Window.findChild<QAction*>("ActionSwitchCopy")->trigger();
+    EXPECT_TRUE(Window.SwitchClipboard().HasContent);
+    EXPECT_EQ(Window.SwitchClipboard().SourceIndex, 0);
+    EXPECT_EQ(Window.SwitchClipboard().Config, Active().SwitchConfigs[0]);
+}
+
 TEST_F(MainFormTest, ChangeProfileTargetRowComesAndGoes) {
     ClickSwitch(4);
     ASSERT_EQ(Entries(Row("ComboBox_ChangeProfileTarget")), QStringList({"Office", "Gaming", "Reading"}));
