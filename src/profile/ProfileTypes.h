@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "profile/JsonFwd.h"
 
 namespace veltramx {
 
@@ -48,7 +48,6 @@ constexpr int KeySequenceSteps = 32;
 constexpr int ChordKeys = 6;
 
 using TBytes = std::vector<std::uint8_t>;
-using TJson = nlohmann::ordered_json;
 
 #pragma pack(push, 1)
 
