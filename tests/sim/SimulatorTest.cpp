@@ -2,6 +2,7 @@
 #include "device/SerialPortHelper.h"
 #include "device/TimeScale.h"
 #include "profile/ProfileTypes.h"
+#include "support/QtApp.h"
 #include "support/SimProcess.h"
 #include "support/TempDir.h"
 
@@ -185,12 +186,16 @@ TEST_F(SimulatorTest, BootloaderTakesAnImageAndComesBackWithItsVersion) {
     EXPECT_TRUE(sysinfo.contains("\"build_stamp\":\"202601051000\""));
 }
 
-TEST_F(SimulatorTest, BridgeModeEndsWhenTheHostCloses) {
+TEST_F(SimulatorTest, BridgeLastsUntilTheLoaderSessionCloses) {
     Start({"--set", "1"});
     ASSERT_TRUE(FPort.WriteString("*VNC_UPDATE\r\n"));
-    EXPECT_EQ(Exchange("anything", "\r\n"), "VNC2 OK\r\n");
-    EXPECT_TRUE(FSim->Status().contains("mode=bridge"));
-    FPort.ClosePort();
+    FPort.FlushWriteBuffer();
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return FSim->Status().contains("mode=bridge"); }));
+    FPort.ClosePort();  // the configurator hands the port to the flashing tool
+    ASSERT_TRUE(FPort.OpenPort());
+    EXPECT_EQ(Exchange("loader data", "\r\n"), "VNC2 OK\r\n");
+    FPort.ClosePort();  // the tool is done
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return FSim->Status().contains("mode=application"); }));
     ASSERT_TRUE(FPort.OpenPort());
     EXPECT_TRUE(Exchange("*D", "\r\n").contains("Veltra MX"));
 }
