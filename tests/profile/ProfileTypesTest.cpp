@@ -1,14 +1,16 @@
+#include "ByteHelpers.h"
 #include "profile/ProfileTypes.h"
 
 #include <gtest/gtest.h>
 
 using namespace veltramx;
+using veltramx::test::Cleared;
 
 TEST(ProfileTypes, ClearedProfileHasNoActionsAndNoName) {
     TProfile p;
     std::memset(&p, 0xAB, sizeof p);
     p.Clear();
-    EXPECT_EQ(p.ProfileVersion, 0);
+    EXPECT_EQ(int(p.ProfileVersion), 0);
     EXPECT_EQ(NameByteLength(p.ProfileName), 0);
     EXPECT_EQ(p.HIDInput.EnabledUSB, 0);
     EXPECT_EQ(p.HIDInput.EnabledBT, 0);
@@ -44,7 +46,7 @@ TEST(ProfileTypes, KeySequenceWithOnlyALateModifierIsNotEmpty) {
 }
 
 TEST(ProfileTypes, RecordsCompareByBytes) {
-    TSwitchConfig a{}, b{};
+    TSwitchConfig a = Cleared<TSwitchConfig>(), b = Cleared<TSwitchConfig>();
     EXPECT_EQ(a, b);
     b.LongPress.Payload[63] = 1;  // a byte no view gives meaning still counts
     EXPECT_NE(a, b);
