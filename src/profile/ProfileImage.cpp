@@ -4,9 +4,13 @@
 #include "profile/ProfileTypes.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace veltramx {
 namespace {
+
+// Raw records are the records' own bytes, which the image defines as little-endian.
+static_assert(std::endian::native == std::endian::little);
 
 constexpr std::uint8_t SetImageFormat = 1;
 constexpr std::uint8_t ProfileImageFormat = 2;
@@ -21,6 +25,8 @@ constexpr std::size_t RawSwitchSize = sizeof(TSwitchConfig);
 class TWriter {
 public:
     explicit TWriter(TBytes& out) : FOut(out) {}
+    TBytes& Out() { return FOut; }
+    std::size_t Size() const { return FOut.size(); }
     void U8(std::uint8_t v) { FOut.push_back(v); }
     void U16(std::uint16_t v) {
         U8(static_cast<std::uint8_t>(v & 0xFF));
@@ -35,24 +41,35 @@ public:
         U8(static_cast<std::uint8_t>(n));
         Bytes(name, static_cast<std::size_t>(n));
     }
-    void Record(std::uint8_t tag, const TBytes& data) {
-        U8(tag);
-        U16(static_cast<std::uint16_t>(data.size()));
-        Bytes(data.data(), data.size());
+    // Reserves a u16 length, filled in by EndLength once what it counts is written.
+    std::size_t BeginLength() {
+        const std::size_t at = Size();
+        U16(0);
+        return at;
+    }
+    // False when the length does not fit 16 bits.
+    bool EndLength(std::size_t at) {
+        const std::size_t n = Size() - at - 2;
+        if (n > 0xFFFF) return false;
+        FOut[at] = static_cast<std::uint8_t>(n & 0xFF);
+        FOut[at + 1] = static_cast<std::uint8_t>(n >> 8);
+        return true;
     }
 
 private:
     TBytes& FOut;
 };
 
-std::uint16_t ReadU16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+// Copies up to a few dozen bytes in word-sized steps; for such short copies of unknown
+// length the compiler's inlined "rep movs" costs several times more.
+void CopyShort(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) std::memcpy(dst + i, src + i, 8);
+    for (; i < n; ++i) dst[i] = src[i];
 }
 
-template <typename T>
-TBytes RawBytes(const T& record) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
-    return TBytes(p, p + sizeof(T));
+std::uint16_t ReadU16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
 template <typename T>
@@ -60,18 +77,29 @@ void CopyRaw(T& record, const std::uint8_t* data) {
     std::memcpy(static_cast<void*>(&record), data, sizeof(T));
 }
 
-TBytes EncodeCompactSwitch(const TSwitchConfig& config) {
-    TBytes data;
-    const TBytes shortBytes = EncodeBehavior(config.ShortPress);
-    data.push_back(config.UseLongPress);
-    data.push_back(static_cast<std::uint8_t>(shortBytes.size()));
-    data.insert(data.end(), shortBytes.begin(), shortBytes.end());
-    if (config.UseLongPress != 0) {
-        const TBytes longBytes = EncodeBehavior(config.LongPress);
-        data.push_back(static_cast<std::uint8_t>(longBytes.size()));
-        data.insert(data.end(), longBytes.begin(), longBytes.end());
+// Whether the bytes hold everything their type needs (surplus bytes are allowed).
+bool BehaviorIsComplete(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return false;
+    const std::size_t rest = size - 1;
+    switch (static_cast<TSwitchType>(data[0])) {
+    case TSwitchType::stKeyCombination: return rest >= 8;
+    case TSwitchType::stKeySequence: return rest >= 1 && data[1] <= KeySequenceSteps && rest >= 1 + 2u * data[1];
+    case TSwitchType::stConsumerControl: return rest >= 3;
+    case TSwitchType::stMouseMove:
+    case TSwitchType::stJoystickMove:
+    case TSwitchType::stMouseWheel:
+    case TSwitchType::stJoystickHatSwitch:
+    case TSwitchType::stTremorFilter: return rest >= 1;
+    case TSwitchType::stMouseButton:
+    case TSwitchType::stJoystickButton:
+    case TSwitchType::stChangeProfile: return rest >= 2;
+    default: return true;
     }
-    return data;
+}
+
+// A behaviour that does not decode leaves the one in place as it was.
+void DecodeOrKeep(const std::uint8_t* data, std::size_t size, TSwitchBehavior& behavior) {
+    if (BehaviorIsComplete(data, size)) DecodeBehavior(data, size, behavior);
 }
 
 // Reads the compact form into the switch; a record that makes no sense is skipped
@@ -82,36 +110,17 @@ void DecodeCompactSwitch(const std::uint8_t* data, std::size_t d, TSwitchConfig&
     const std::size_t a = data[1];
     if (a == 0 || 2 + a > d) return;
 
-    TSwitchBehavior shortPress;
-    if (DecodeBehavior(data + 2, a, shortPress)) config.ShortPress = shortPress;
+    DecodeOrKeep(data + 2, a, config.ShortPress);
     config.UseLongPress = flag != 0 ? 1 : 0;
     config.LongPress.Clear();
     std::size_t pos = 2 + a;
     if (flag == 0 || pos >= d) return;
     const std::size_t b = data[pos++];
     if (b == 0 || pos + b > d) return;
-    TSwitchBehavior longPress;
-    if (DecodeBehavior(data + pos, b, longPress)) config.LongPress = longPress;
+    DecodeOrKeep(data + pos, b, config.LongPress);
 }
 
-// The data of a switch record. A compact record of exactly 131 bytes would be read
-// back as the raw form, so such a switch is written in the raw form instead, holding
-// exactly what the compact form would have given: the decoder sees the same switch
-// either way and nothing is changed on the way through.
-TBytes EncodeSwitch(const TSwitchConfig& config) {
-    TBytes compact = EncodeCompactSwitch(config);
-    if (compact.size() != RawSwitchSize) return compact;
-    TSwitchConfig normalized;
-    normalized.Clear();
-    DecodeCompactSwitch(compact.data(), compact.size(), normalized);
-    return RawBytes(normalized);
-}
-
-}  // namespace
-
-TBytes EncodeBehavior(const TSwitchBehavior& behavior) {
-    TBytes out;
-    TWriter w(out);
+void AppendBehavior(TWriter& w, const TSwitchBehavior& behavior) {
     w.U8(static_cast<std::uint8_t>(behavior.SwitchType));
     switch (behavior.SwitchType) {
     case TSwitchType::stKeyCombination: {
@@ -152,6 +161,65 @@ TBytes EncodeBehavior(const TSwitchBehavior& behavior) {
     default:
         break;
     }
+}
+
+// A behaviour preceded by its length byte (at most 66, so it always fits).
+void AppendSizedBehavior(TWriter& w, const TSwitchBehavior& behavior) {
+    const std::size_t at = w.Size();
+    w.U8(0);
+    AppendBehavior(w, behavior);
+    w.Out()[at] = static_cast<std::uint8_t>(w.Size() - at - 1);
+}
+
+// The data of a switch record. A compact record of exactly 131 bytes would be read
+// back as the raw form, so such a switch is written in the raw form instead, holding
+// exactly what the compact form would have given: the decoder sees the same switch
+// either way and nothing is changed on the way through.
+void AppendSwitchData(TWriter& w, const TSwitchConfig& config) {
+    const std::size_t start = w.Size();
+    w.U8(config.UseLongPress);
+    AppendSizedBehavior(w, config.ShortPress);
+    if (config.UseLongPress != 0) AppendSizedBehavior(w, config.LongPress);
+    if (w.Size() - start != RawSwitchSize) return;
+    TSwitchConfig normalized;
+    normalized.Clear();
+    DecodeCompactSwitch(w.Out().data() + start, RawSwitchSize, normalized);
+    w.Out().resize(start);
+    w.Bytes(&normalized, sizeof normalized);
+}
+
+template <typename T>
+void AppendRawRecord(TWriter& w, std::uint8_t tag, const T& record) {
+    w.U8(tag);
+    w.U16(sizeof(T));
+    w.Bytes(&record, sizeof(T));
+}
+
+void AppendProfileImage(TWriter& w, const TProfile& profile) {
+    w.U8(ProfileImageFormat);
+    w.U8(SwitchCount);
+    w.U16(profile.LCID);
+    w.Name(profile.ProfileName);
+    AppendRawRecord(w, TagHIDInput, profile.HIDInput);
+    AppendRawRecord(w, TagHIDOutput, profile.HIDOutput);
+    AppendRawRecord(w, TagMotionSpeed, profile.SwitchMotionSpeed);
+    for (int i = 0; i < SwitchCount; ++i) {
+        w.U8(static_cast<std::uint8_t>(TagFirstSwitch + i));
+        const std::size_t length = w.BeginLength();
+        AppendSwitchData(w, profile.SwitchConfigs[i]);
+        w.EndLength(length);  // a switch record holds at most 135 bytes
+    }
+}
+
+// Room for the largest profile image, so encoding does not reallocate.
+constexpr std::size_t LargestProfileImage = 1165;
+
+}  // namespace
+
+TBytes EncodeBehavior(const TSwitchBehavior& behavior) {
+    TBytes out;
+    TWriter w(out);
+    AppendBehavior(w, behavior);
     return out;
 }
 
@@ -159,65 +227,53 @@ bool DecodeBehavior(const std::uint8_t* data, std::size_t size, TSwitchBehavior&
     behavior.Clear();
     if (size == 0) return false;
     behavior.SwitchType = static_cast<TSwitchType>(data[0]);
+    if (!BehaviorIsComplete(data, size)) return false;
     const std::uint8_t* p = data + 1;
-    const std::size_t rest = size - 1;
     switch (behavior.SwitchType) {
     case TSwitchType::stKeyCombination: {
-        if (rest < 8) return false;
         TKeyCombination kc;
         kc.KeyCombiMode = static_cast<TKeyCombiMode>(p[0]);
         kc.HIDKeyConfig.Modifiers = p[1];
         std::memcpy(kc.HIDKeyConfig.Keys, p + 2, ChordKeys);
         behavior.KeyCombination = kc;
-        return true;
+        break;
     }
     case TSwitchType::stKeySequence: {
-        if (rest < 1) return false;
         const std::size_t n = p[0];
-        if (n > KeySequenceSteps || rest < 1 + 2 * n) return false;
-        std::memcpy(behavior.KeySequence.Modifiers, p + 1, n);
-        std::memcpy(behavior.KeySequence.KeyCodes, p + 1 + n, n);
-        return true;
+        CopyShort(behavior.KeySequence.Modifiers, p + 1, n);
+        CopyShort(behavior.KeySequence.KeyCodes, p + 1 + n, n);
+        break;
     }
     case TSwitchType::stConsumerControl: {
-        if (rest < 3) return false;
         THIDConsumerSysConfig cc;
         cc.UsagePage = p[0];
         cc.UsageCode = ReadU16(p + 1);
         behavior.ConsumerControl = cc;
-        return true;
+        break;
     }
     case TSwitchType::stMouseMove:
     case TSwitchType::stJoystickMove:
     case TSwitchType::stMouseWheel:
     case TSwitchType::stJoystickHatSwitch:
     case TSwitchType::stTremorFilter:
-        if (rest < 1) return false;
         behavior.Payload[0] = p[0];
-        return true;
+        break;
     case TSwitchType::stMouseButton:
     case TSwitchType::stJoystickButton:
     case TSwitchType::stChangeProfile:
-        if (rest < 2) return false;
         std::memcpy(behavior.Payload, p, 2);
-        return true;
+        break;
     default:
-        return true;
+        break;
     }
+    return true;
 }
 
 TBytes TProfile::ToV2Blob() const {
     TBytes out;
+    out.reserve(LargestProfileImage);
     TWriter w(out);
-    w.U8(ProfileImageFormat);
-    w.U8(SwitchCount);
-    w.U16(LCID);
-    w.Name(ProfileName);
-    w.Record(TagHIDInput, RawBytes(HIDInput));
-    w.Record(TagHIDOutput, RawBytes(HIDOutput));
-    w.Record(TagMotionSpeed, RawBytes(SwitchMotionSpeed));
-    for (int i = 0; i < SwitchCount; ++i)
-        w.Record(static_cast<std::uint8_t>(TagFirstSwitch + i), EncodeSwitch(SwitchConfigs[i]));
+    AppendProfileImage(w, *this);
     return out;
 }
 
@@ -263,6 +319,7 @@ TBytes TProfileSet::ToBlob() const {
     const std::uint8_t n = std::min<std::uint8_t>(ProfileCount, MaxProfiles);
     const std::uint8_t active = (n == 0 || ActiveProfileIndex >= n) ? 0 : ActiveProfileIndex;
     TBytes out;
+    out.reserve(HeaderSize + NameLength + n * (2 + LargestProfileImage));
     TWriter w(out);
     w.U8(SetImageFormat);
     w.U8(ID);
@@ -270,10 +327,9 @@ TBytes TProfileSet::ToBlob() const {
     w.U8(active);
     w.Name(Name);
     for (int i = 0; i < n; ++i) {
-        const TBytes image = Profiles[i].ToV2Blob();
-        if (image.size() > 0xFFFF) return {};
-        w.U16(static_cast<std::uint16_t>(image.size()));
-        w.Bytes(image.data(), image.size());
+        const std::size_t length = w.BeginLength();
+        AppendProfileImage(w, Profiles[i]);
+        if (!w.EndLength(length)) return {};
     }
     return out;
 }

@@ -19,13 +19,22 @@ TProfile NamedProfile(const char* name) {
     return p;
 }
 
+std::string Utf16Le(std::u16string_view text) {
+    std::string bytes;
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 TEST(ProfileList, FileIsCompactAsciiWithCrLf) {
     TempDir dir;
     const auto file = dir.File("list.profj");
     TProfile a = NamedProfile("B\xFC" "ro\x01");
-    WriteProfileListFile(file, {a, NamedProfile("Spiel")});
+    WriteProfileListFile(file, {a, NamedProfile("Spiel\t\"1\"\\")});
     const std::string text = ReadFile(file);
     ASSERT_TRUE(text.ends_with("]\r\n"));
     EXPECT_TRUE(text.starts_with(R"([{"profile_version":2,"keyboard_layout_lcid":1031,"profile_name":"B\u00fcro\u0001",)"))
@@ -36,14 +45,15 @@ TEST(ProfileList, FileIsCompactAsciiWithCrLf) {
     const TProfileList back = ReadProfileListFile(file);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0], a);
-    EXPECT_EQ(std::string(back[1].ProfileName), "Spiel");
+    EXPECT_EQ(std::string(back[1].ProfileName), "Spiel\t\"1\"\\");
+    EXPECT_NE(text.find(R"("profile_name":"Spiel\u0009\"1\"\\")"), std::string::npos);
 }
 
 TEST(ProfileList, ReadsByteOrderMarksAndTheAnsiCodePage) {
     TempDir dir;
     const std::pair<const char*, std::string> files[] = {
         {"utf8 bom", "\xEF\xBB\xBF[{\"profile_name\":\"\xC3\xBC\"}]"},
-        {"utf16le bom", std::string("\xFF\xFE[\0{\0\"\0p\0r\0o\0f\0i\0l\0e\0_\0n\0a\0m\0e\0\"\0:\0\"\0\xFC\0\"\0}\0]\0", 50)},
+        {"utf16le bom", Utf16Le(u"\uFEFF[{\"profile_name\":\"\u00fc\"}]")},
         {"cp1252", "[{\"profile_name\":\"\xFC\"}]"},
     };
     for (const auto& [name, bytes] : files) {
@@ -83,6 +93,7 @@ TEST(ProfileList, RejectedDocuments) {
 TEST(ProfileList, FileErrors) {
     TempDir dir;
     EXPECT_THROW(ReadProfileListFile(dir.File("missing.profj")), TProfileFileError);
+    EXPECT_THROW(ReadProfileListFile("/dev/zero"), TProfileFileError);
     EXPECT_THROW(WriteProfileListFile(dir.File("no/such/folder/x.profj"), {}), TProfileFileError);
 
     // A failed write leaves the old file as it was and no temporary file behind.
