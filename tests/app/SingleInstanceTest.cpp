@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QThread>
@@ -40,14 +42,15 @@ TEST(SingleInstanceTest, SecondProgramExitsWithZero) {
     second.setProcessEnvironment(env);
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
-    // The first instance listens once its window exists; until then a second start is also first.
-    bool handedOver = false;
-    for (int attempt = 0; attempt < 50 && !handedOver; ++attempt) {
-        second.start(program, {});
-        ASSERT_TRUE(second.waitForFinished(10000));
-        handedOver = second.exitCode() == 0 && first.state() == QProcess::Running;
-        if (!handedOver) QThread::msleep(100);
-    }
+    // Wait until the first instance listens: its socket appears in the temporary folder.
+    const QString socket = QDir(QString::fromStdString(dir.Path().string())).filePath(TSingleInstance::DefaultServerName());
+    for (int attempt = 0; attempt < 200 && !QFileInfo::exists(socket); ++attempt) QThread::msleep(25);
+    ASSERT_TRUE(QFileInfo::exists(socket));
+    second.start(program, {});
+    const bool finished = second.waitForFinished(10000);
+    if (!finished) second.kill();
+    ASSERT_TRUE(finished);
+    const bool handedOver = second.exitCode() == 0 && first.state() == QProcess::Running;
     EXPECT_TRUE(handedOver);
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     first.kill();
