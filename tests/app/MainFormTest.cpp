@@ -221,7 +221,8 @@ TEST_F(MainFormTest, KeyAndConsumerRowsStoreWhatThePickerShows) {
     EXPECT_EQ(function->currentIndex(), 0);
     const THIDConsumerSysConfig consumer = Shown(0).ConsumerControl;
     EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "Consumer Control\n" + function->itemText(0));
-    EXPECT_NE(consumer.UsageCode, 0);
+    const int code = consumer.UsageCode;
+    EXPECT_NE(code, 0);
 
     Window.findChild<QAction*>("ActionSwitchCopy")->trigger();
     EXPECT_TRUE(Window.SwitchClipboard().HasContent);

@@ -55,7 +55,8 @@ TEST_F(ProfileListEditorTest, NewProfileNamesSkipTakenNamesIgnoringCase) {
     Editor.AddProfile();
     EXPECT_EQ(Names().last(), "New Profile 3");
     const TProfile added = Editor.FProfiles.back();
-    EXPECT_EQ(added.ProfileVersion, 2);
+    const int version = added.ProfileVersion;
+    EXPECT_EQ(version, 2);
     EXPECT_EQ(added.HIDInput.EnabledUSB, 1);
     EXPECT_EQ(added.HIDInput.EnabledBT, 1);
     EXPECT_EQ(Editor.SelectedIndex(), 2);
