@@ -16,6 +16,7 @@ class TDevicePicture : public QWidget {
     Q_OBJECT
 public:
     static constexpr QSizeF BaseSize{297, 289};
+    // Front buttons as the device numbers them.
     static constexpr int FrontButtonOK = 0, FrontButtonUP = 1, FrontButtonDN = 2;
 
     explicit TDevicePicture(QWidget* parent = nullptr);

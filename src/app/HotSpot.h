@@ -9,7 +9,6 @@ class THotSpot : public QWidget {
     Q_OBJECT
 public:
     THotSpot(int tag, QWidget* parent);
-    int Tag() const { return FTag; }
     bool IsHighlighted() const { return FHighlighted; }
 
 signals:

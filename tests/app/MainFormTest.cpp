@@ -397,6 +397,19 @@ TEST_F(MainFormTest, SwitchSocketTestAsksFirst) {
     EXPECT_EQ(Find<QLabel>("Label_SwitchDetail")->text(), "Switch 6 Settings");
 }
 
+TEST_F(MainFormTest, PictureHotSpotsLightUpAndPressFrontButtons) {
+    THotSpot* socket = Window.DeviceView()->Picture()->SwitchArea(0);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(socket, &enter);
+    EXPECT_TRUE(socket->IsHighlighted());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(socket, &leave);
+    EXPECT_FALSE(socket->IsHighlighted());
+    for (int button : {TDevicePicture::FrontButtonUP, TDevicePicture::FrontButtonOK, TDevicePicture::FrontButtonDN})
+        emit Window.DeviceView()->Picture()->FrontButtonArea(button)->Clicked(button);
+    EXPECT_EQ(Device.FrontButtons, std::vector<int>({1, 0, 2}));
+}
+
 TEST_F(MainFormTest, DeviceActionsFollowTheConnection) {
     auto* save = Window.findChild<QAction*>("ActionSaveProfilestoVeltra");
     EXPECT_TRUE(save->isEnabled());
