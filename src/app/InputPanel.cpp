@@ -1,30 +1,15 @@
 #include "app/InputPanel.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "ui/KeyCaptureEdit.h"
 
 namespace veltramx {
-
-namespace {
-
-// Sets a flag for the lifetime of the guard and puts the previous value back.
-class TFlagGuard {
-public:
-    explicit TFlagGuard(bool& flag) : FFlag(flag), FPrevious(flag) { FFlag = true; }
-    ~TFlagGuard() { FFlag = FPrevious; }
-
-private:
-    bool& FFlag;
-    bool FPrevious;
-};
-
-}  // namespace
 
 TInputPanel::TInputPanel(TProfileListEditor& editor, QWidget* parent) : QFrame(parent), FEditor(editor) {
     setObjectName("Panel_InputSettings");
@@ -155,7 +140,7 @@ void TInputPanel::ShowKeyGroup(const TKeyGroup& group, bool enabled, bool toggle
 }
 
 void TInputPanel::ShowInputSettings() {
-    TFlagGuard filling(FFilling);
+    const QScopedValueRollback<bool> filling(FFilling, true);
     const THIDInputConfig input = FEditor.ActiveProfile.HIDInput;
     const std::uint8_t strengths[3] = {input.TremorFilterStrengthMouseMovement, input.TremorFilterStrengthMouseClicks,
                                        input.TremorFilterStrengthKeyboard};

@@ -168,8 +168,9 @@ void TMainform::BuildToolbar(QWidget* bar) {
     paste->setEnabled(false);
     row->addWidget(paste);
     row->addWidget(Separator(bar));
-    ToolButton(ActionUndo, bar)->setObjectName("SpeedButton3");
-    row->addWidget(bar->findChild<QToolButton*>("SpeedButton3"));
+    auto* undo = ToolButton(ActionUndo, bar);
+    undo->setObjectName("SpeedButton3");
+    row->addWidget(undo);
     auto* redo = ToolButton(ActionRedo, bar);
     redo->setObjectName("SpeedButton8");
     row->addWidget(redo);

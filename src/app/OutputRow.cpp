@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include "app/Theme.h"
 #include "i18n/TextCatalogue.h"
@@ -76,13 +77,11 @@ void TOutputRow::UpdateBTHostButton() {
 }
 
 void TOutputRow::ShowOutputSettings() {
-    bool previous = FFilling;
-    FFilling = true;
+    const QScopedValueRollback<bool> filling(FFilling, true);
     const THID_OutputConfig output = FEditor.ActiveProfile.HIDOutput;
     FBTSlot->setCurrentIndex(output.BT_HostSlot > 3 ? 0 : output.BT_HostSlot);
     ShowOutputMode();
     UpdateBTHostButton();
-    FFilling = previous;
 }
 
 void TOutputRow::ShowOutputMode() {

@@ -1,6 +1,7 @@
 #include "app/SwitchPanel.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,17 +17,6 @@ namespace veltramx {
 namespace {
 
 constexpr int RowLabelX = 20, RowGap = 10, RowRight = 282, RowHeight = 28, RowStep = 42;
-
-// Sets a flag for the lifetime of the guard and puts the previous value back.
-class TFillingGuard {
-public:
-    explicit TFillingGuard(bool& flag) : FFlag(flag), FPrevious(flag) { FFlag = true; }
-    ~TFillingGuard() { FFlag = FPrevious; }
-
-private:
-    bool& FFlag;
-    bool FPrevious;
-};
 
 }  // namespace
 
@@ -115,7 +105,7 @@ void TSwitchPanel::SelectSwitch(int n) {
     FFade->stop();
     FFade->start();
     {
-        TFillingGuard filling(FFilling);
+        const QScopedValueRollback<bool> filling(FFilling, true);
         FPressType->setCurrentIndex(0);
         const TSwitchBehavior b = ShownBehavior();
         if (FType->count() == 0)
@@ -277,7 +267,7 @@ void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
 }
 
 void TSwitchPanel::FillRowValues(const TSwitchBehavior& b) {
-    TFillingGuard filling(FFilling);
+    const QScopedValueRollback<bool> filling(FFilling, true);
     auto select = [this](const char* name, int index) {
         if (QComboBox* combo = FieldCombo(name)) combo->setCurrentIndex(index < combo->count() ? index : -1);
     };
@@ -370,7 +360,7 @@ void TSwitchPanel::ConsumerCategoryChanged(int index) {
     const auto& categories = FTexts.Categories();
     {
         // Refilling must not store anything until the first key is picked below.
-        TFillingGuard filling(FFilling);
+        const QScopedValueRollback<bool> filling(FFilling, true);
         keys->clear();
         if (index >= 0 && index < int(categories.size()))
             for (const auto& key : categories[index].Keys) keys->addItem(key.LabelText);
