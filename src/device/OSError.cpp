@@ -1,0 +1,10 @@
+#include "device/OSError.h"
+
+#include <cstring>
+
+namespace veltramx {
+
+EOSError::EOSError(const std::string& prefix, int code)
+    : std::runtime_error(prefix + std::strerror(code)), FCode(code) {}
+
+}  // namespace veltramx
