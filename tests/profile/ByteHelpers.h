@@ -13,6 +13,15 @@ inline TBytes B(std::initializer_list<int> values) {
     return out;
 }
 
+// A record with every byte zero (brace-initialising a record with a union need not
+// zero the bytes beyond the union's first member).
+template <typename T>
+T Cleared() {
+    T record;
+    record.Clear();
+    return record;
+}
+
 inline TBytes Zeros(std::size_t n) { return TBytes(n, 0); }
 
 inline TBytes operator+(TBytes a, const TBytes& b) {

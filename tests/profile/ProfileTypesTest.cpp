@@ -1,8 +1,10 @@
+#include "ByteHelpers.h"
 #include "profile/ProfileTypes.h"
 
 #include <gtest/gtest.h>
 
 using namespace veltramx;
+using veltramx::test::Cleared;
 
 TEST(ProfileTypes, ClearedProfileHasNoActionsAndNoName) {
     TProfile p;
@@ -44,7 +46,7 @@ TEST(ProfileTypes, KeySequenceWithOnlyALateModifierIsNotEmpty) {
 }
 
 TEST(ProfileTypes, RecordsCompareByBytes) {
-    TSwitchConfig a{}, b{};
+    TSwitchConfig a = Cleared<TSwitchConfig>(), b = Cleared<TSwitchConfig>();
     EXPECT_EQ(a, b);
     b.LongPress.Payload[63] = 1;  // a byte no view gives meaning still counts
     EXPECT_NE(a, b);
