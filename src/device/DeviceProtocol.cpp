@@ -2,6 +2,7 @@
 
 #include "device/DeviceText.h"
 #include "device/SerialPortHelper.h"
+#include "profile/JsonSafe.h"
 #include "device/TimeScale.h"
 
 #include <QElapsedTimer>

@@ -15,7 +15,7 @@ QDateTime MakeDateTime(int year, int month, int day, int hour, int minute, int s
     const QDate date(year, month, day);
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid()) return {};
-    return QDateTime(date, time, QTimeZone::UTC);
+    return QDateTime(date, time, Qt::UTC);
 }
 
 bool TryParseIsoForm(QString text, QDateTime& out) {
