@@ -94,7 +94,8 @@ TEST_F(ControllerTest, SilentDeviceIsAskedThirteenTimesWithReconnectsThenReporte
     QSignalSpy errors(&Controller(), &TConnectionController::errorMessage);
     QSignalSpy loaded(&Controller(), &TConnectionController::profileSetLoaded);
     Controller().SelectPort(sim->PortPath());
-    ASSERT_TRUE(ProcessEventsUntil([&] { return errors.count() >= 1; }, 20000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return errors.count() >= 1; }, 20000))
+        << FLog.Lines().join("\n").toStdString();
     EXPECT_EQ(errors.first().at(0).toString(),
               "Error importing profile set: Start token \"*PROFSET\" was not found.");
     // The first request and twelve retries on the schedule, reconnecting from the second retry on.
@@ -158,9 +159,9 @@ TEST_F(ControllerTest, UnplugWhileTheWizardIsOpenSendsNothing) {
         ASSERT_TRUE(ProcessEventsUntil([&] { return !Controller().Connected(); }));
     };
     Controller().SelectPort(sim->PortPath());
-    ASSERT_TRUE(ProcessEventsUntil([&] { return LogCount("Wizard: serial not connected") == 1; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return FWizard.Shown == 1 && !Controller().SetupInProgress(); }));
+    EXPECT_EQ(LogCount("Wizard: serial not connected"), 1);
     EXPECT_EQ(LogCount("SEND SETLANG"), 0);
-    EXPECT_FALSE(Controller().SetupInProgress());
 }
 
 TEST_F(ControllerTest, SavedSetIsWhatTheDeviceHolds) {
