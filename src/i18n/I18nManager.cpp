@@ -1,0 +1,213 @@
+#include "i18n/I18nManager.h"
+
+#include "i18n/DataFiles.h"
+#include "i18n/LanguageRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace veltramx {
+
+namespace {
+
+const QString FallbackLanguage = QStringLiteral("en");
+
+QString DefaultSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/VeltraMX/settings.json");
+}
+
+// The value of `member` of an object setting as text; empty when missing.
+QString SettingText(const TJson& object, const char* member) {
+    const TJson* value = PresentMember(object, member);
+    if (!value) return {};
+    return value->is_string() ? JsonString(*value) : QString::fromStdString(value->dump());
+}
+
+// A settings group: nullptr when absent or null; throws when it is not an object.
+const TJson* SettingsGroup(const TJson& root, const char* name) {
+    const TJson* group = PresentMember(root, name);
+    if (group && !group->is_object())
+        throw EDataFileError(std::string("Settings member \"") + name + "\" is not a JSON object.");
+    return group;
+}
+
+const TJson* MappingArray(const TJson& root, std::initializer_list<const char*> members) {
+    if (root.is_array()) return &root;
+    if (!root.is_object()) return nullptr;
+    for (const char* name : members) {
+        const TJson* member = PresentMember(root, name);
+        if (!member) continue;
+        if (!member->is_array()) throw EDataFileError(std::string("\"") + name + "\" is not a JSON array.");
+        return member;
+    }
+    return nullptr;
+}
+
+std::optional<long long> NumberMember(const TJson& object, const char* name) {
+    const auto member = object.find(name);
+    return member == object.end() ? std::nullopt : JsonNumber(*member);
+}
+
+bool InRange(const std::optional<long long>& value, long long maximum) {
+    return value && *value >= 0 && *value <= maximum;
+}
+
+}  // namespace
+
+TI18nManager::TI18nManager()
+    : FLangTag(OsLanguageTag()),
+      FLang2(LanguageTwoLetter(FLangTag)),
+      FKeyboardLayoutFile(LayoutFileForLanguage(FLangTag)),
+      FSettingsPath(DefaultSettingsPath()),
+      FConsumerKeysFile(QStringLiteral("consumer_keys.json")) {}
+
+void TI18nManager::DetectFromOS() {
+    SetLanguage(OsLanguageTag());
+    SetKeyboardLayoutByLocale(FLangTag);
+}
+
+void TI18nManager::SetLanguage(const QString& LangTagOr2) {
+    FLangTag = LangTagOr2;
+    FLang2 = LanguageTwoLetter(LangTagOr2);
+}
+
+void TI18nManager::SetKeyboardLayoutByLocale(const QString& LangTagOr2) {
+    FKeyboardLayoutFile = LayoutFileForLanguage(LangTagOr2);
+}
+
+void TI18nManager::SetKeyboardLayoutFile(const QString& FileName) { FKeyboardLayoutFile = FileName; }
+
+void TI18nManager::ApplyAll() {
+    ApplyUI();
+    ApplyKeymap();
+    ApplyConsumerLabels();
+}
+
+void TI18nManager::ApplyUI() {
+    if (FOnApplyUI) FOnApplyUI(FLang2);
+}
+
+void TI18nManager::ApplyKeymap() {
+    if (FOnReloadKeymap && !FKeyboardLayoutFile.isEmpty()) FOnReloadKeymap(FKeyboardLayoutFile);
+}
+
+TJson TI18nManager::ReadOptionalDocument(const QString& path) {
+    if (!QFileInfo(path).isFile()) return TJson::value_t::discarded;
+    return ParseJsonOrDiscarded(ReadTextFile(path));
+}
+
+void TI18nManager::ApplyConsumerLabels() {
+    const TJson root = ReadOptionalDocument(ResolveDataFile(FConsumerKeysFile));
+    if (root.is_discarded()) return;
+    if (!root.is_object()) throw EDataFileError("Consumer key catalogue is not a JSON object.");
+    const TJson* consumerKeys = PresentMember(root, "consumer_keys");
+    if (!consumerKeys) return;
+    if (!consumerKeys->is_array()) throw EDataFileError("\"consumer_keys\" is not a JSON array.");
+    FCategories = ParseConsumerCategories(*consumerKeys, FLang2, FallbackLanguage);
+    if (FOnCategoriesChanged) FOnCategoriesChanged();
+}
+
+void TI18nManager::LoadSettings(const QString& FilePath) {
+    const TJson root = ReadOptionalDocument(FilePath.isEmpty() ? FSettingsPath : FilePath);
+    if (root.is_discarded()) return;
+    if (!root.is_object()) throw EDataFileError("Settings document is not a JSON object.");
+    const TJson* ui = SettingsGroup(root, "ui");
+    const TJson* keyboard = SettingsGroup(root, "keyboard");
+    if (ui) {
+        FLangTag = SettingText(*ui, "language");
+        if (!FLangTag.isEmpty()) FLang2 = LanguageTwoLetter(FLangTag);
+    }
+    if (keyboard) FKeyboardLayoutFile = SettingText(*keyboard, "layout");
+    if (FLangTag.isEmpty()) SetLanguage(OsLanguageTag());
+    if (FKeyboardLayoutFile.isEmpty()) FKeyboardLayoutFile = LayoutFileForLanguage(FLangTag);
+}
+
+void TI18nManager::SaveSettings(const QString& FilePath) const {
+    const QString path = FilePath.isEmpty() ? FSettingsPath : FilePath;
+    TJson document = TJson::object();
+    document["ui"] = {{"language", FLangTag.toStdString()}};
+    document["keyboard"] = {{"layout", FKeyboardLayoutFile.toStdString()}};
+    const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
+
+    const auto fail = [&path](const QString& reason) {
+        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": " + reason.toStdString());
+    };
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) fail(QStringLiteral("cannot create its folder"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+        fail(file.errorString());
+    if (!file.commit()) fail(file.errorString());
+}
+
+void TI18nManager::ClearDictionaries() {
+    FVKToHIDMap.clear();
+    FHIDToLabelMap.clear();
+    FModifierHIDBits.clear();
+}
+
+void TI18nManager::LoadKeyMapsFromJSON(const QString& FileName) {
+    ClearDictionaries();
+    const TJson root = ReadOptionalDocument(ResolveDataFile(FileName));
+    if (root.is_discarded()) return;
+    const TJson* mapping = MappingArray(root, {"mapping"});
+    if (!mapping) return;
+    for (const TJson& element : *mapping) {
+        if (!element.is_object()) continue;
+        const auto vk = NumberMember(element, "vk");
+        const auto hid = NumberMember(element, "hid");
+        const auto modifier = NumberMember(element, "modifier");
+        const auto label = element.find("label");
+        if (!InRange(hid, 255)) continue;
+        const auto usage = static_cast<std::uint8_t>(*hid);
+        if (InRange(vk, 65535)) FVKToHIDMap[static_cast<std::uint16_t>(*vk)] = usage;
+        if (label != element.end() && label->is_string()) FHIDToLabelMap[usage] = JsonString(*label);
+        if (InRange(modifier, 255)) FModifierHIDBits[usage] = static_cast<std::uint8_t>(*modifier);
+    }
+}
+
+void TI18nManager::LoadVKToHIDAndLabelsFromJSON(const QString& FileName) {
+    ClearDictionaries();
+    const TJson root = ReadOptionalDocument(ResolveDataFile(FileName));
+    if (root.is_discarded()) return;
+    const TJson* mapping = MappingArray(root, {"key_mapping", "mapping"});
+    if (!mapping) return;
+    for (const TJson& element : *mapping) {
+        if (!element.is_object()) continue;
+        const auto vk = NumberMember(element, "vk");
+        const auto hid = NumberMember(element, "hid");
+        if (!vk || !hid) continue;
+        const auto code = static_cast<std::uint16_t>(std::clamp<long long>(*vk, 0, 65535));
+        const auto usage = static_cast<std::uint8_t>(std::clamp<long long>(*hid, 0, 255));
+        QString label = LocalizedText(PresentMember(element, "labels"), FLang2, FallbackLanguage);
+        if (label.isEmpty()) label = QStringLiteral("HID 0x") + QStringLiteral("%1").arg(usage, 2, 16, QLatin1Char('0')).toUpper();
+        FVKToHIDMap[code] = usage;
+        FHIDToLabelMap[usage] = label;
+        if (const auto modifier = NumberMember(element, "modifier_bit"))
+            FModifierHIDBits[usage] = static_cast<std::uint8_t>(std::clamp<long long>(*modifier, 0, 255));
+    }
+}
+
+bool TI18nManager::TryMapVKToHID(std::uint16_t VK, std::uint8_t& HID) const {
+    const auto found = FVKToHIDMap.find(VK);
+    if (found == FVKToHIDMap.end()) return false;
+    HID = found->second;
+    return true;
+}
+
+QString TI18nManager::LabelForHID(std::uint8_t HID) const {
+    const auto found = FHIDToLabelMap.find(HID);
+    return found == FHIDToLabelMap.end() ? QString() : found->second;
+}
+
+std::uint8_t TI18nManager::ModifierMaskForHID(std::uint8_t HID) const {
+    const auto found = FModifierHIDBits.find(HID);
+    return found == FModifierHIDBits.end() ? 0 : found->second;
+}
+
+}  // namespace veltramx

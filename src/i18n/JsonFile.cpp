@@ -1,0 +1,51 @@
+#include "i18n/JsonFile.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace veltramx {
+
+std::string ReadTextFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDataFileError("Cannot open file \"" + path.toStdString() + "\": " + file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EDataFileError("Cannot read file \"" + path.toStdString() + "\": " + file.errorString().toStdString());
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (!encoding || *encoding == QStringConverter::Utf8) {
+        const bool hasBom = bytes.startsWith("\xEF\xBB\xBF");
+        return bytes.sliced(hasBom ? 3 : 0).toStdString();
+    }
+    QStringDecoder decoder(*encoding);
+    const QString text = decoder(bytes);
+    return text.toUtf8().toStdString();
+}
+
+TJson ParseJsonOrDiscarded(const std::string& text) { return TJson::parse(text, nullptr, false); }
+
+const TJson* PresentMember(const TJson& object, const char* name) {
+    const auto member = object.find(name);
+    if (member == object.end() || member->is_null()) return nullptr;
+    return &*member;
+}
+
+QString JsonString(const TJson& value) { return QString::fromStdString(value.get_ref<const std::string&>()); }
+
+std::optional<long long> JsonNumber(const TJson& value) {
+    if (value.is_number_unsigned())
+        return static_cast<long long>(std::min<std::uint64_t>(value.get<std::uint64_t>(), LLONG_MAX));
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isnan(number)) return std::nullopt;
+        return static_cast<long long>(std::clamp(number, -9.2e18, 9.2e18));
+    }
+    return std::nullopt;
+}
+
+}  // namespace veltramx
