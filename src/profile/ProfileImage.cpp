@@ -4,9 +4,13 @@
 #include "profile/ProfileTypes.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace veltramx {
 namespace {
+
+// Raw records are the records' own bytes, which the image defines as little-endian.
+static_assert(std::endian::native == std::endian::little);
 
 constexpr std::uint8_t SetImageFormat = 1;
 constexpr std::uint8_t ProfileImageFormat = 2;
