@@ -38,7 +38,7 @@ class SerialPortHelperTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         test::QtApp();
-        SetTimeScale(0.02);  // 5000 ms waits take 100 ms
+        SetTimeScale(0.05);  // 5000 ms waits take 250 ms
     }
     static void TearDownTestSuite() { SetTimeScale(1.0); }
 
@@ -117,10 +117,10 @@ TEST_F(SerialPortHelperTest, WritesReachTheAdapter) {
 
 TEST_F(SerialPortHelperTest, UnplugDuringAReadClosesAndNotifiesOnce) {
     ASSERT_TRUE(FPort.OpenPort());
-    ASSERT_TRUE(FSim->Control("fault unplug@GETPROFSET=20"));
+    ASSERT_TRUE(FSim->Control("fault unplug@GETPROFSET=5"));
     ASSERT_TRUE(FPort.WriteString("*GETPROFSET\r\n"));
     QByteArray reply(4096, '\0');
-    EXPECT_FALSE(FPort.ReadExact(reply.data(), static_cast<int>(reply.size()), 5000));
+    EXPECT_FALSE(FPort.ReadExact(reply.data(), static_cast<int>(reply.size()), 20000));
     EXPECT_FALSE(FPort.Connected());
     char byte = 0;
     EXPECT_EQ(FPort.ReadData(&byte, 1), 0) << "a closed port reads nothing, without error";

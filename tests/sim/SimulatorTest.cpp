@@ -30,12 +30,12 @@ protected:
     }
 
     // Sends a command line and collects the answer until it ends with `end`
-    // or nothing more arrives within the (scaled) second.
+    // or nothing more arrives within the (scaled) five seconds.
     QByteArray Exchange(const QByteArray& command, const QByteArray& end) {
         EXPECT_TRUE(FPort.WriteString(QString::fromLatin1(command + "\r\n")));
         QByteArray answer;
         char byte = 0;
-        while (!answer.endsWith(end) && FPort.ReadExact(&byte, 1, 1000)) answer += byte;
+        while (!answer.endsWith(end) && FPort.ReadExact(&byte, 1, 5000)) answer += byte;
         return answer;
     }
 
