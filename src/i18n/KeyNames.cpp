@@ -1,0 +1,78 @@
+#include "i18n/KeyNames.h"
+
+#include "i18n/TextCatalogue.h"
+
+namespace veltramx {
+
+namespace {
+
+QString ModifierPrefix(bool shift, bool ctrl, bool alt) {
+    QString prefix;
+    if (shift) prefix += TranslateText(TText::txKeyPrefixShift);
+    if (ctrl) prefix += TranslateText(TText::txKeyPrefixCtrl);
+    if (alt) prefix += TranslateText(TText::txKeyPrefixAlt);
+    return prefix;
+}
+
+QString VirtualKeyName(int key) {
+    if (key >= '0' && key <= '9') return QString(QChar(key));
+    if (key >= 'A' && key <= 'Z') return QString(QChar(key));
+    if (key >= 96 && key <= 105) return QStringLiteral("Num %1").arg(key - 96);
+    if (key >= 112 && key <= 123) return QStringLiteral("F%1").arg(key - 111);
+    if (key >= 186 && key <= 222) return QStringLiteral("[OEM KeyCode: %1]").arg(key);
+    switch (key) {
+        case 8: return TranslateText(TText::txKeyBackspace);
+        case 9: return TranslateText(TText::txKeyTab);
+        case 13: return TranslateText(TText::txKeyEnter);
+        case 27: return TranslateText(TText::txKeyEsc);
+        case 32: return TranslateText(TText::txKeySpace);
+        case 33: return TranslateText(TText::txKeyPageUp);
+        case 34: return TranslateText(TText::txKeyPageDown);
+        case 35: return TranslateText(TText::txKeyEnd);
+        case 36: return TranslateText(TText::txKeyHome);
+        case 37: return TranslateText(TText::txKeyLeft);
+        case 38: return TranslateText(TText::txKeyUp);
+        case 39: return TranslateText(TText::txKeyRight);
+        case 40: return TranslateText(TText::txKeyDown);
+        case 45: return TranslateText(TText::txKeyInsert);
+        case 46: return TranslateText(TText::txKeyDelete);
+        case 91: return TranslateText(TText::txKeyLeftWindows);
+        case 92: return TranslateText(TText::txKeyRightWindows);
+        case 93: return TranslateText(TText::txKeyApplications);
+        case 106: return QStringLiteral("*");
+        case 107: return QStringLiteral("+");
+        case 108: return QStringLiteral("[NumPad Op: %1]").arg(key);
+        case 109: return QStringLiteral("-");
+        case 110: return QStringLiteral(".");
+        case 111: return QStringLiteral("/");
+        case 144: return QStringLiteral("Num Lock");
+        case 160: return TranslateText(TText::txKeyLeftShift);
+        case 161: return TranslateText(TText::txKeyRightShift);
+        case 162: return TranslateText(TText::txKeyLeftCtrl);
+        case 163: return TranslateText(TText::txKeyRightCtrl);
+        case 164: return TranslateText(TText::txKeyLeftAlt);
+        case 165: return TranslateText(TText::txKeyRightAlt);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+QString KeyComboToText(const THIDKeyConfig& KeyCombo, const TKeyMappingList* Mapping, const QString& Lang) {
+    const std::uint8_t modifiers = KeyCombo.Modifiers;
+    const QString prefix = ModifierPrefix(modifiers & 0x02, modifiers & 0x01, modifiers & 0x04);
+    const int usage = KeyCombo.Keys[0];
+    const QString label = Mapping ? Mapping->HIDToLabel(usage, Lang) : QStringLiteral("[HID %1]").arg(usage);
+    if (usage != 0 && !label.isEmpty()) return prefix + label;
+    return prefix;
+}
+
+QString VirtualKeyToText(int Key, Qt::KeyboardModifiers Shift) {
+    QString modifiers = ModifierPrefix(Shift & Qt::ShiftModifier, Shift & Qt::ControlModifier, Shift & Qt::AltModifier);
+    const QString name = VirtualKeyName(Key);
+    if (modifiers.isEmpty()) return name;
+    modifiers.chop(1);
+    return modifiers + QStringLiteral(" + ") + name;
+}
+
+}  // namespace veltramx

@@ -1,0 +1,32 @@
+#include "i18n/KeySequenceText.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace veltramx {
+
+QString ToString(const TKeySequence& Sequence, const TKeyMappingList& Mapping) {
+    QString text;
+    for (int step = 0; step < KeySequenceSteps && Sequence.KeyCodes[step] != 0; ++step)
+        text += Mapping.GetCharFor(Sequence.KeyCodes[step], Sequence.Modifiers[step]);
+    return text;
+}
+
+void FromString(TKeySequence& Sequence, const QString& Text, const TKeyMappingList& Mapping) {
+    Sequence.Clear();
+    const QList<uint> characters = Text.toUcs4();
+    const int steps = std::min<int>(characters.size(), KeySequenceSteps);
+    for (int step = 0; step < steps; ++step) {
+        const char32_t character = characters[step];
+        TKeyMapping entry;
+        if (!Mapping.TryGetEntryForChar(character, entry)) continue;
+        const QString text = QString::fromUcs4(&character, 1);
+        Sequence.KeyCodes[step] = static_cast<std::uint8_t>(entry.HID);
+        Sequence.Modifiers[step] = text == entry.AltGrChar ? AltGrCharModifier
+                                   : text == entry.ShiftChar ? ShiftCharModifier
+                                                             : 0;
+    }
+}
+
+}  // namespace veltramx

@@ -1,0 +1,187 @@
+#include "ui/KeyCaptureEdit.h"
+#include "WidgetTestApp.h"
+
+#include <QCloseEvent>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace veltramx;
+
+namespace {
+
+// A window that keeps the close request for a capture field, as the main window does.
+class HostWindow : public QWidget {
+public:
+    HostWindow() {
+        auto* layout = new QVBoxLayout(this);
+        Edit = new TKeyCaptureEdit(this);
+        Other = new QLineEdit(this);
+        layout->addWidget(Edit);
+        layout->addWidget(Other);
+    }
+    TKeyCaptureEdit* Edit;
+    QLineEdit* Other;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (TKeyCaptureEdit::CaptureCloseRequest(this)) event->ignore();
+    }
+};
+
+class KeyCaptureEditTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        veltramx::test::WidgetTestApp();
+        German.LoadFromJSON("keyboard_layout_de_windows.json");
+    }
+    void SetUp() override {
+        Edit.SetOnKeyComboChanged([this](TKeyCaptureEdit* sender, const THIDKeyConfig& combo) {
+            EXPECT_EQ(sender, &Edit);
+            Reported.push_back(combo);
+        });
+    }
+    static TKeyMappingList German;
+    TKeyCaptureEdit Edit;
+    std::vector<THIDKeyConfig> Reported;
+};
+
+TKeyMappingList KeyCaptureEditTest::German;
+
+TEST_F(KeyCaptureEditTest, StartsEmptyReadOnlyAndFocusable) {
+    EXPECT_TRUE(Edit.isReadOnly());
+    EXPECT_EQ(Edit.focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(Edit.DisplayLang(), "de");
+    THIDKeyConfig empty;
+    empty.Clear();
+    EXPECT_EQ(Edit.KeyCombo(), empty);
+}
+
+TEST_F(KeyCaptureEditTest, KeyPressWithListStoresModifiersAndUsage) {
+    Edit.SetKeyMappingList(&German);
+    QTest::keyClick(&Edit, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Edit.KeyCombo().Modifiers, 0x03);
+    EXPECT_EQ(Edit.KeyCombo().Keys[0], 0x04);
+    EXPECT_EQ(Edit.text(), "Shift+Ctrl+A");
+    QTest::keyClick(&Edit, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(Edit.text(), "Alt+Rücktaste");
+    Edit.SetDisplayLang("en");
+    EXPECT_EQ(Edit.text(), "Alt+Backspace");
+    EXPECT_TRUE(Reported.empty());  // a key press does not report
+}
+
+TEST_F(KeyCaptureEditTest, LayoutDecidesTheUsageOfALetter) {
+    Edit.SetKeyMappingList(&German);
+    QTest::keyClick(&Edit, Qt::Key_Z);
+    EXPECT_EQ(Edit.KeyCombo().Keys[0], 0x1C);  // Z sits where a US board has Y
+}
+
+TEST_F(KeyCaptureEditTest, KeyOutsideTheListKeepsOnlyTheModifiers) {
+    Edit.SetKeyMappingList(&German);
+    QTest::keyClick(&Edit, Qt::Key_F20, Qt::ControlModifier);
+    EXPECT_EQ(Edit.KeyCombo().Modifiers, 0x01);
+    EXPECT_EQ(Edit.KeyCombo().Keys[0], 0);
+    EXPECT_EQ(Edit.text(), "Ctrl+");
+    QTest::keyClick(&Edit, Qt::Key_F20);
+    EXPECT_EQ(Edit.text(), "");
+}
+
+TEST_F(KeyCaptureEditTest, ModifierAloneIsAPrefix) {
+    Edit.SetKeyMappingList(&German);
+    // As the windowing system sends it: the state before the press; Qt adds Shift itself.
+    QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(&Edit, &shiftDown);
+    EXPECT_EQ(Edit.KeyCombo().Keys[0], 0);
+    EXPECT_EQ(Edit.text(), "Shift+");
+}
+
+TEST_F(KeyCaptureEditTest, WithoutListTheVirtualKeyIsTheUsage) {
+    QTest::keyClick(&Edit, Qt::Key_A);
+    EXPECT_EQ(Edit.KeyCombo().Keys[0], 65);
+    EXPECT_EQ(Edit.text(), "[HID 65]");
+}
+
+TEST_F(KeyCaptureEditTest, CharacterOnlyEvents) {
+    QKeyEvent umlaut(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ü"));
+    QApplication::sendEvent(&Edit, &umlaut);
+    EXPECT_EQ(Edit.KeyCombo().Keys[0], 0);  // no list: no usage
+    Edit.SetKeyMappingList(&German);
+    QApplication::sendEvent(&Edit, &umlaut);
+    EXPECT_EQ(Edit.KeyCombo().Keys[0], 0x2F);
+    EXPECT_EQ(Edit.text(), "Ü");
+    Edit.setText("unchanged");
+    QKeyEvent nothing(QEvent::KeyPress, 0, Qt::NoModifier, QString());
+    QApplication::sendEvent(&Edit, &nothing);
+    EXPECT_EQ(Edit.text(), "unchanged");
+}
+
+TEST_F(KeyCaptureEditTest, SetAndClearReport) {
+    Edit.SetKeyMappingList(&German);
+    THIDKeyConfig combo;
+    combo.Clear();
+    combo.Modifiers = 0x04;
+    combo.Keys[0] = 0x3D;
+    Edit.SetKeyCombo(combo);
+    EXPECT_EQ(Edit.text(), "Alt+F4");
+    Edit.ClearKeyCombo();
+    EXPECT_EQ(Edit.text(), "");
+    ASSERT_EQ(Reported.size(), 2u);
+    EXPECT_EQ(Reported[0], combo);
+    EXPECT_EQ(Reported[1].Modifiers, 0);
+    EXPECT_EQ(Reported[1].Keys[0], 0);
+}
+
+TEST_F(KeyCaptureEditTest, SameLanguageDoesNotRedraw) {
+    Edit.SetKeyMappingList(&German);
+    Edit.setText("kept");
+    Edit.SetDisplayLang("de");
+    EXPECT_EQ(Edit.text(), "kept");
+    Edit.SetDisplayLang("en");
+    EXPECT_EQ(Edit.text(), "");
+}
+
+TEST_F(KeyCaptureEditTest, HandedOverKeyShowsTheKeyNameAndReports) {
+    Edit.SetKeyMappingList(&German);
+    Edit.HandleVirtualKeyDown(0, Qt::AltModifier);
+    EXPECT_TRUE(Reported.empty());
+    Edit.HandleVirtualKeyDown(0x2E, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Edit.text(), "Ctrl+Alt + Delete");
+    ASSERT_EQ(Reported.size(), 1u);
+    EXPECT_EQ(Reported[0].Modifiers, 0x05);
+    EXPECT_EQ(Reported[0].Keys[0], 0x4C);
+}
+
+class KeyCaptureHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { veltramx::test::WidgetTestApp(); }
+    void SetUp() override {
+        Window.show();
+        Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        Window.Edit->setFocus();
+        ASSERT_TRUE(Window.Edit->hasFocus());
+    }
+    HostWindow Window;
+};
+
+TEST_F(KeyCaptureHostTest, TabIsCapturedAndKeepsTheFocus) {
+    QTest::keyClick(Window.Edit, Qt::Key_Tab);
+    EXPECT_EQ(Window.Edit->text(), "Tab");
+    EXPECT_TRUE(Window.Edit->hasFocus());
+    QTest::keyClick(Window.Edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Window.Edit->text(), "Shift + Tab");
+    EXPECT_EQ(Window.Edit->KeyCombo().Modifiers, 0x02);
+    EXPECT_TRUE(Window.Edit->hasFocus());
+}
+
+TEST_F(KeyCaptureHostTest, CloseRequestIsCapturedAsAltF4WhileFocused) {
+    EXPECT_FALSE(Window.close());
+    EXPECT_EQ(Window.Edit->text(), "Alt + F4");
+    EXPECT_EQ(Window.Edit->KeyCombo().Modifiers, 0x04);
+    EXPECT_FALSE(Window.close());
+    EXPECT_TRUE(Window.isVisible());
+    Window.Other->setFocus();
+    EXPECT_TRUE(Window.close());
+}
+
+}  // namespace
