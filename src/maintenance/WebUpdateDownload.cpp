@@ -60,6 +60,7 @@ int TWebUpdateDownload::ProgressPercent(qint64 received, qint64 expected) {
 void TWebUpdateDownload::OnReadyRead() { WriteAvailable(FReply); }
 
 void TWebUpdateDownload::WriteAvailable(QNetworkReply* reply) {
+    if (!reply->isOpen()) return;  // aborted
     const QByteArray block = reply->readAll();
     if (!FFile || !FWriteError.isEmpty()) return;
     if (FFile->write(block) != block.size()) {

@@ -17,6 +17,9 @@ struct THttpAnswer {
     QByteArray Body;
 };
 
+// Version files are a few hundred bytes; a server sending more is not answering our question.
+constexpr qint64 MaxVersionFileBytes = 1 << 20;
+
 enum class TVerb { Get, Head };
 
 THttpAnswer Request(TVerb verb, const QString& url, int timeoutMs) {
@@ -25,6 +28,9 @@ THttpAnswer Request(TVerb verb, const QString& url, int timeoutMs) {
     // Without progress for this long the request is aborted; covers connecting and answering.
     request.setTransferTimeout(static_cast<int>(ScaledMs(timeoutMs)));
     QNetworkReply* reply = verb == TVerb::Head ? manager.head(request) : manager.get(request);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > MaxVersionFileBytes) reply->abort();
+    });
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -34,7 +40,7 @@ THttpAnswer Request(TVerb verb, const QString& url, int timeoutMs) {
     if (status.isValid()) answer.Status = status.toInt();
     // A transfer cut short is no answer, whatever the headers said.
     if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied) answer.Status = -1;
-    answer.Body = reply->readAll();
+    if (reply->isOpen()) answer.Body = reply->readAll();
     delete reply;
     return answer;
 }

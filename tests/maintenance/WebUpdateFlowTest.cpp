@@ -163,5 +163,18 @@ TEST_F(WebUpdateFlow, SecondFlowDuringADownloadIsRefused) {
     EXPECT_TRUE(FLaunched.isEmpty());
 }
 
+TEST_F(WebUpdateFlow, StartupCheckRunsInTheBackgroundAndKeepsTheDeviceTime) {
+    FServer.Serve(ManifestPath, Manifest);
+    FServer.Serve(PackagePath, Package);
+    QSignalSpy done(&FUpdate, &TWebUpdate::StartupCheckDone);
+    FUpdate.StartStartupCheck("2030-01-01T00:00:00Z");  // device firmware newer than the package
+    EXPECT_EQ(FUpdate.Checker().CurrentFwFileStamp, QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC));
+    ASSERT_TRUE(done.wait(10000));
+    const auto offer = done.at(0).at(0).value<TStartupUpdateOffer>();
+    EXPECT_TRUE(offer.AppQuestion.isEmpty());
+    EXPECT_TRUE(offer.FirmwareQuestion.isEmpty());
+    EXPECT_FALSE(FUpdate.IsBusy());
+}
+
 }  // namespace
 }  // namespace veltramx
