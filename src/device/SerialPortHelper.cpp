@@ -68,7 +68,9 @@ speed_t SpeedOf(int baudRate) {
     }
 }
 
-QString OpenErrorText(const QString& path, int code) {
+}  // namespace
+
+QString PortOpenErrorText(const QString& path, int code) {
     switch (code) {
         case EACCES:
         case EPERM:
@@ -87,8 +89,6 @@ QString OpenErrorText(const QString& path, int code) {
             return QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
     }
 }
-
-}  // namespace
 
 TSerialPortHelper::TSerialPortHelper() : FNotify(std::make_shared<TNotifyState>()) {
     FNotify->Owner = this;
@@ -152,7 +152,7 @@ bool TSerialPortHelper::OpenPort() {
         const QByteArray nativePath = path.toLocal8Bit();
         const int fd = ::open(nativePath.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
-            FLastError = OpenErrorText(path, errno);
+            FLastError = PortOpenErrorText(path, errno);
             return false;
         }
         // TIOCEXCL does not stop root; the advisory lock keeps our own port
@@ -160,7 +160,7 @@ bool TSerialPortHelper::OpenPort() {
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !::isatty(fd)) {
             const int code = ::isatty(fd) ? EBUSY : ENOTTY;
             ::close(fd);
-            FLastError = OpenErrorText(path, code);
+            FLastError = PortOpenErrorText(path, code);
             return false;
         }
         ::ioctl(fd, TIOCEXCL);
@@ -224,14 +224,16 @@ void TSerialPortHelper::ClosePort() {
 
 bool TSerialPortHelper::HungUp() const {
     pollfd p{FHandle, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(p.revents & POLLIN);
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
 int TSerialPortHelper::ReadData(void* buffer, int bufferSize) {
     if (!Connected() || bufferSize <= 0) return 0;
     const ssize_t n = ::read(FHandle, buffer, static_cast<size_t>(bufferSize));
     if (n > 0) return static_cast<int>(n);
-    const int code = n == 0 ? EIO : errno;  // end of file on a tty is a hang-up
+    // In raw mode with no minimum count an empty read returns 0, and so does
+    // the read of a hung-up tty: poll tells the two apart.
+    const int code = n == 0 ? EAGAIN : errno;
     if (code == EAGAIN || code == EWOULDBLOCK || code == EINTR) {
         if (!HungUp()) return 0;
         ClosePort();

@@ -31,6 +31,10 @@
 
 namespace veltramx {
 
+// The words LastError uses for an open that failed with errno code, e.g.
+// EACCES: "no permission to open /dev/ttyACM0: add your user to the dialout group ...".
+QString PortOpenErrorText(const QString& path, int code);
+
 enum class TParity : std::uint8_t { paNone, paOdd, paEven };
 enum class TStopBits : std::uint8_t { sbOne, sbTwo };
 
