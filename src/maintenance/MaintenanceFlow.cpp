@@ -68,7 +68,9 @@ constexpr int AfterVnc2Ms = 300;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ScaledMs(ms))); }
+// The adapter's time to take in a command before the port closes: a device's pace, not a
+// time-out, so it is not shrunk for tests.
+void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // Exit codes are shown as signed numbers: a cancelled run gives -1073741510.
 QString SignedCode(std::uint32_t code) { return QString::number(static_cast<std::int32_t>(code)); }
@@ -90,6 +92,7 @@ TMaintenanceFlow::TMaintenanceFlow(TConnectionController& controller, TMaintenan
     FGuard->Flow = this;
     ProgressTimer.setInterval(ProgressTickMs);
     connect(&ProgressTimer, &QTimer::timeout, this, &TMaintenanceFlow::ProgressTimerTimer);
+    connect(&FController, &TConnectionController::connectedChanged, this, &TMaintenanceFlow::ActionListUpdate);
 }
 
 TMaintenanceFlow::~TMaintenanceFlow() {

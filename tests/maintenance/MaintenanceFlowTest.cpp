@@ -44,7 +44,7 @@ class MaintenanceFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::QtApp();
-        SetTimeScale(0.05);
+        SetTimeScale(0.1);
         setenv("VELTRAMX_SYSFS", FSysfs.Path().c_str(), 1);
         FController = std::make_unique<TConnectionController>(FLog);
     }
