@@ -142,7 +142,8 @@ void TMaintenanceFlow::RunRestart(const TRestartKind& kind) {
     const auto guard = FGuard;
     FController.RunOnDeviceThread([guard, &kind](TDeviceLink& link) {
         TSerialPortHelper& port = link.Port();
-        const QString appPort = port.PortName();
+        // As a node (/dev/ttyACM0), the form in which the port lists name it.
+        const QString appPort = port.DevicePath();
         if (appPort.isEmpty()) {
             Post(guard, [](TMaintenanceFlow& flow) { emit flow.flowFinished(); });
             return;
@@ -249,7 +250,7 @@ void TMaintenanceFlow::SwitchToBootloader(TEntry entry) {
     const auto guard = FGuard;
     FController.RunOnDeviceThread([guard, entry](TDeviceLink& link) {
         TSerialPortHelper& port = link.Port();
-        const QString appPort = port.PortName();
+        const QString appPort = port.DevicePath();
         const TPortSnapshot snapshot = SnapshotPorts();
         const bool wasConnected = port.Connected();
         if (wasConnected) {
@@ -291,7 +292,6 @@ void TMaintenanceFlow::BootPortSearched(TEntry entry, const QString& appPort, bo
 
 void TMaintenanceFlow::StartUpload(TEntry entry, const QString& bootPort, bool wasConnected) {
     FRunner = std::make_unique<TFwUpdateRunner>();
-    FEntry = entry;
     FPendingBootPort = bootPort;
     FPendingToolPath = FPaths.ApplicationTool();
     FPendingWorkDir = FPaths.ToolFolder;
@@ -314,16 +314,11 @@ void TMaintenanceFlow::StartUpload(TEntry entry, const QString& bootPort, bool w
     const auto guard = FGuard;
     try {
         FRunner->StartAsync(FPendingToolPath, params, FPendingWorkDir, {}, {}, [guard](std::uint32_t code) {
-            Post(guard, [code](TMaintenanceFlow& flow) { flow.RunnerFinished(code); });
+            Post(guard, [code](TMaintenanceFlow& flow) { flow.UI_FinishUpload(code); });
         });
     } catch (const std::exception& e) {
         FailStartedFlow(entry, QString::fromUtf8(e.what()));
     }
-}
-
-void TMaintenanceFlow::RunnerFinished(std::uint32_t exitCode) {
-    FPendingExitCode = exitCode;
-    UI_FinishUpload(exitCode);
 }
 
 void TMaintenanceFlow::UI_FinishUpload(std::uint32_t exitCode) {
@@ -431,7 +426,7 @@ void TMaintenanceFlow::Action_FirmwareUpdate_VNC2Execute() {
     const auto guard = FGuard;
     FController.RunOnDeviceThread([guard](TDeviceLink& link) {
         TSerialPortHelper& port = link.Port();
-        const QString appPort = port.PortName();
+        const QString appPort = port.DevicePath();
         if (appPort.isEmpty()) {
             Post(guard, [](TMaintenanceFlow& flow) {
                 flow.ShowMaintenanceNotification(Vnc2Title, QStringLiteral("COM-Port unbekannt."), FwUpdateName);
@@ -473,10 +468,7 @@ void TMaintenanceFlow::StartVnc2Run(const QString& port, bool wasConnected) {
             [guard](const QString& line) { Post(guard, [line](TMaintenanceFlow& flow) { emit flow.toolOutputLine(line); }); },
             {},
             [guard](std::uint32_t code) {
-                Post(guard, [code](TMaintenanceFlow& flow) {
-                    flow.FPendingExitCode = code;
-                    flow.UI_FinishVNC2(code);
-                });
+                Post(guard, [code](TMaintenanceFlow& flow) { flow.UI_FinishVNC2(code); });
             });
     } catch (const std::exception& e) {
         StopProgress();

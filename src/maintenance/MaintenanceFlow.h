@@ -116,7 +116,6 @@ private:
     void SwitchToBootloader(TEntry entry);
     void BootPortSearched(TEntry entry, const QString& appPort, bool wasConnected, const QString& bootPort);
     void StartUpload(TEntry entry, const QString& bootPort, bool wasConnected);
-    void RunnerFinished(std::uint32_t exitCode);
     void UI_FinishUpload(std::uint32_t exitCode);
     void ResetFinished();
     void ReleaseUploadRun();
@@ -139,7 +138,6 @@ private:
     bool FBusy = false;
     TActionStates FActions;
 
-    std::uint32_t FPendingExitCode = 0;
     QString FPendingBootPort;
     QString FPendingToolPath;
     QString FPendingWorkDir;
@@ -148,7 +146,6 @@ private:
     std::unique_ptr<TFwUpdateRunner> FRunner;
     std::unique_ptr<TFwUpdateRunner> FResetRunner;
     QString FImage;
-    TEntry FEntry = TEntry::enDialog;
 
     QTimer ProgressTimer;
     QElapsedTimer FProgStart;
