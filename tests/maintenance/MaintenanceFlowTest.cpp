@@ -261,6 +261,42 @@ TEST_F(MaintenanceFlowTest, PackageEntryWithoutAnyBootloaderReportsLater) {
     EXPECT_FALSE(Flow().Busy());
 }
 
+TEST_F(MaintenanceFlowTest, PackageEntryRefusesWhatItCanCheckAtOnce) {
+    const fs::path unsafe = FInput.File("unsafe.zip");
+    test::WriteZip(unsafe.string(), {{"../evil.bin", FirmwareImage("6.6.6")}});
+    const fs::path noImage = FInput.File("noimage.zip");
+    test::WriteZip(noImage.string(), {{"readme.txt", "nothing to flash"}});
+    const QString missing = QString::fromStdString(FInput.File("missing.bin").string());
+    const std::pair<QString, QString> cases[] = {
+        {"", "Kein Firmware-Paket angegeben."},
+        {missing, "Firmware-Image nicht gefunden: " + missing},
+        {QString::fromStdString(unsafe.string()), "Konnte ZIP nicht entpacken: Eintrag außerhalb des Zielordners: ../evil.bin"},
+        {QString::fromStdString(noImage.string()), "Kein *.bin im Paket gefunden."},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            Flow().StartNrfUpdateFromPackage(path);
+            ADD_FAILURE() << "accepted " << path.toStdString();
+        } catch (const TMaintenanceError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), message);
+        }
+        EXPECT_FALSE(Flow().Busy());
+    }
+    EXPECT_TRUE(TempEntries().isEmpty());
+    EXPECT_FALSE(fs::exists(FTemp.Path().parent_path() / "evil.bin"));
+}
+
+TEST_F(MaintenanceFlowTest, FlowDestroyedDuringItsWaitsDropsItsLateSteps) {
+    StartSim({}, false);
+    Connect();
+    Flow().Action_RestartDeviceExecute();
+    Flow().StartNrfUpdateFromPackage(WriteInput("app.bin", FirmwareImage("1.3.0")));
+    test::ProcessEventsFor(100);
+    FFlow.reset();
+    test::ProcessEventsFor(500);
+    EXPECT_EQ(FFinished, 0);
+}
+
 // --- VNC2 update ------------------------------------------------------------------------
 
 TEST_F(MaintenanceFlowTest, Vnc2UpdateWithoutRomSendsNothing) {

@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <thread>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -156,6 +159,20 @@ TEST(FwUpdateRunner, MissingExecutableRaisesWithSystemText) {
         EXPECT_EQ(std::string(e.what()), "Start fehlgeschlagen (/nonexistent/mcumgr-client): No such file or directory");
     }
     EXPECT_FALSE(called);
+}
+
+TEST(FwUpdateRunner, FailingLineCallbackStillLetsTheOwnerKnowTheRunEnded) {
+    TFwUpdateRunner runner;
+    std::atomic<std::uint32_t> finished{1};
+    std::atomic<bool> done{false};
+    runner.StartAsync(QStringLiteral("/bin/echo"), {QStringLiteral("hello")}, {},
+                      [](const QString&) { throw std::runtime_error("callback failed"); }, {},
+                      [&](std::uint32_t code) {
+                          finished = code;
+                          done = true;
+                      });
+    while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(finished, 0u);
 }
 
 TEST(ParseProgress, RecognisesTheThreeFormsInOrder) {
