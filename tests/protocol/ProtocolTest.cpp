@@ -146,6 +146,7 @@ TEST_F(ProtocolTest, ListsFactorySetsAndAnswersTheProbe) {
     ASSERT_GE(sets.size(), 3);
     EXPECT_FALSE(sets[0].Name.isEmpty());
     EXPECT_EQ(FLog.last(), QStringLiteral("Parsed profile sets: %1").arg(sets.size()));
+    SetTimeScale(1.0);  // the probe reads once, 50 ms after asking: give a loaded machine that time
     EXPECT_TRUE(Protocol().ProbeIdentification());
 }
 
