@@ -17,7 +17,7 @@ void WriteText(const fs::path& file, const std::string& text) {
 
 }  // namespace
 
-void TFakeSysfs::Publish(int ptsNumber, std::uint16_t productId) {
+void TFakeSysfs::Publish(int ptsNumber, std::uint16_t productId, const std::string& node) {
     Withdraw();
     char product[8];
     std::snprintf(product, sizeof product, "%04x", productId);
@@ -29,8 +29,8 @@ void TFakeSysfs::Publish(int ptsNumber, std::uint16_t productId) {
     WriteText(usbDevice / "idVendor", "1f26\n");
     WriteText(usbDevice / "idProduct", std::string(product) + "\n");
     WriteText(usbDevice / "uevent", "DEVTYPE=usb_device\nPRODUCT=1f26/" + std::string(product) + "/100\n");
-    WriteText(tty / "uevent", "MAJOR=136\nMINOR=" + std::to_string(ptsNumber) + "\nDEVNAME=pts/" +
-                                  std::to_string(ptsNumber) + "\n");
+    WriteText(tty / "uevent", "MAJOR=136\nMINOR=" + std::to_string(ptsNumber) + "\nDEVNAME=" +
+                                  (node.empty() ? "pts/" + std::to_string(ptsNumber) : node) + "\n");
     fs::create_directory_symlink("../../../1-1:1.0", tty / "device");
     fs::create_directories(FRoot / "class" / "tty");
     FClassLink = FRoot / "class" / "tty" / name;

@@ -22,8 +22,9 @@ public:
     TFakeSysfs& operator=(const TFakeSysfs&) = delete;
 
     // Adds the entry of a port /dev/pts/<ptsNumber> with that product id,
-    // replacing any previous one. Throws std::filesystem::filesystem_error.
-    void Publish(int ptsNumber, std::uint16_t productId);
+    // replacing any previous one; a non-empty node (an absolute path) is
+    // published as its DEVNAME instead. Throws std::filesystem::filesystem_error.
+    void Publish(int ptsNumber, std::uint16_t productId, const std::string& node = {});
     // Removes the entry; the class link first, as the kernel does.
     void Withdraw();
 

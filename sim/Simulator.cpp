@@ -35,11 +35,19 @@ void TSimulator::Say(const std::string& line) const {
 void TSimulator::Plug(TMode mode) {
     FPlugAt.reset();
     if (FPty) return;
-    FPty = std::make_unique<TPty>(FOptions.LinkPath);
+    const std::string node = NextNodePath();
+    FPty = std::make_unique<TPty>(node.empty() ? FOptions.LinkPath : node);
     FAdapter.Boot(mode);
     FHostOpen = false;
-    if (FSysfs) FSysfs->Publish(FPty->Number(), FAdapter.ProductId());
-    Say("port " + FPty->Path());
+    if (FSysfs) FSysfs->Publish(FPty->Number(), FAdapter.ProductId(), node);
+    Say("port " + (node.empty() ? FPty->Path() : node));
+}
+
+std::string TSimulator::NextNodePath() {
+    ++FPlugCount;
+    std::string node = FOptions.NodePattern;
+    if (const size_t at = node.find("%d"); at != std::string::npos) node.replace(at, 2, std::to_string(FPlugCount));
+    return node;
 }
 
 void TSimulator::Unplug() {

@@ -22,6 +22,9 @@ namespace veltramx::sim {
 struct TSimOptions {
     std::string LinkPath;
     std::string SysfsRoot;
+    // When set, the port is published under this node (a symlink to the pty) instead of
+    // /dev/pts/N; "%d" becomes the plug count, giving a new name on each re-enumeration.
+    std::string NodePattern;
     int ReenumerateDelayMs = 1000;
 };
 
@@ -41,6 +44,7 @@ private:
     };
 
     void Plug(TMode mode);
+    std::string NextNodePath();
     void Unplug();
     void Schedule(const std::vector<TStep>& steps);
     void RunDueSteps();
@@ -62,6 +66,7 @@ private:
     std::string FOutput;
     std::string FControl;
     bool FHostOpen = false;
+    int FPlugCount = 0;
     bool FControlOpen = true;
     bool FRunning = true;
 };

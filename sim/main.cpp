@@ -21,6 +21,8 @@ void PrintUsage() {
         "The virtual Veltra MX adapter: answers the configurator on a pseudo-terminal.\n"
         "  --link PATH          also make PATH a symlink to the port\n"
         "  --sysfs DIR          publish the port in a fake sysfs tree (use VELTRAMX_SYSFS=DIR)\n"
+        "  --node PATH          publish the port as PATH (a symlink) instead of /dev/pts/N;\n"
+        "                       %d in PATH becomes the plug count (a new name per re-enumeration)\n"
         "  --state FILE         keep the profile set (raw image) in FILE across runs\n"
         "  --set ID             start with factory set ID (when FILE holds no set yet)\n"
         "  --list-sets          print the factory sets and exit\n"
@@ -48,7 +50,7 @@ int ParseNumber(const char* text, const char* option) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    enum { oLink = 1, oSysfs, oState, oSet, oListSets, oFw, oBuildTime, oNoVnc2, oBoot, oDelay, oFault, oVerbose, oHelp };
+    enum { oLink = 1, oSysfs, oState, oSet, oListSets, oFw, oBuildTime, oNoVnc2, oBoot, oDelay, oFault, oVerbose, oNode, oHelp };
     static const option options[] = {
         {"link", required_argument, nullptr, oLink},         {"sysfs", required_argument, nullptr, oSysfs},
         {"state", required_argument, nullptr, oState},       {"set", required_argument, nullptr, oSet},
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
         {"build-time", required_argument, nullptr, oBuildTime}, {"no-vnc2", no_argument, nullptr, oNoVnc2},
         {"bootloader", no_argument, nullptr, oBoot},         {"reenum-delay", required_argument, nullptr, oDelay},
         {"fault", required_argument, nullptr, oFault},       {"verbose", no_argument, nullptr, oVerbose},
-        {"help", no_argument, nullptr, oHelp},               {nullptr, 0, nullptr, 0},
+        {"node", required_argument, nullptr, oNode},         {"help", no_argument, nullptr, oHelp},               {nullptr, 0, nullptr, 0},
     };
     TAdapterConfig config;
     TSimOptions simOptions;
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         switch (option) {
             case oLink: simOptions.LinkPath = optarg; break;
             case oSysfs: simOptions.SysfsRoot = optarg; break;
+            case oNode: simOptions.NodePattern = optarg; break;
             case oState: config.StateFile = optarg; break;
             case oSet: factorySet = ParseNumber(optarg, "--set"); break;
             case oListSets:

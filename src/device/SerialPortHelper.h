@@ -73,6 +73,7 @@ public:
     // The object on whose thread notifications run; null means the application
     // object. Notifications are dropped while no context exists.
     void SetNotifyContext(QObject* context) { FNotifyContext = context; }
+    QObject* NotifyContext() const { return FNotifyContext; }
 
     bool OpenPort();
     void ClosePort();

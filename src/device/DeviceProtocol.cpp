@@ -1,0 +1,275 @@
+#include "device/DeviceProtocol.h"
+
+#include "device/DeviceText.h"
+#include "device/SerialPortHelper.h"
+#include "profile/JsonSafe.h"
+#include "device/TimeScale.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <array>
+
+namespace veltramx {
+
+const char* const FirmwareTooOldMessage =
+    "Device firmware too old. Please install version 1.1.3 or newer and reconnect.";
+
+bool IsFirmwareSupported(const TSemVer& v) {
+    if (v.Maj != 1) return v.Maj > 1;
+    if (v.Min != 1) return v.Min > 1;
+    return v.Pat >= 3;
+}
+
+namespace {
+
+constexpr int StartTokenWaitMs = 3000;
+constexpr int BlockReadTimeoutMs = 5000;
+constexpr int ListReplyWaitMs = 3000;
+constexpr int SysInfoPhaseMs = 5000;
+constexpr int SysInfoByteTimeoutMs = 100;
+constexpr int SysInfoMaxBody = 4100;
+constexpr int NvsLineMax = 128;
+constexpr int SwitchTestPauseMs = 100;
+constexpr int ProbeReplyPauseMs = 50;
+constexpr int SetLangPauseMs = 100;
+constexpr int SetProfSetPauseMs = 300;
+constexpr int ListReplyMaxSize = 64 * 1024;  // a babbling device must not grow the buffer for ever
+
+long long NowMs() {
+    static QElapsedTimer clock = [] { QElapsedTimer t; t.start(); return t; }();
+    return clock.elapsed();
+}
+
+long long DeadlineAfter(int ms) { return NowMs() + ScaledMs(ms); }
+
+void PauseMs(int ms) { QThread::msleep(static_cast<unsigned long>(ScaledMs(ms))); }
+
+QByteArray Line(const QString& command) { return command.toLatin1() + "\r\n"; }
+
+}  // namespace
+
+TDeviceProtocol::TDeviceProtocol(TSerialPortHelper& port, TLog log) : FPort(port), FLog(std::move(log)) {}
+
+bool TDeviceProtocol::SafeWriteCommand(const QString& line) {
+    try {
+        return FPort.WriteString(line);
+    } catch (const std::exception&) {
+        // The transport reports through results; anything thrown here is a lost port.
+        return false;
+    }
+}
+
+void TDeviceProtocol::SendCommandLine(const QString& line) {
+    const QByteArray bytes = line.toLatin1();
+    FPort.WriteData(bytes.constData(), static_cast<int>(bytes.size()));
+    FPort.FlushWriteBuffer();
+}
+
+void TDeviceProtocol::DiscardPendingInput(int maxBytes) {
+    char byte = 0;
+    for (int i = 0; i < maxBytes && FPort.ReadData(&byte, 1) == 1; ++i) {
+    }
+}
+
+// One byte before the deadline (in real milliseconds). Waits in short slices so a
+// silent device costs no CPU.
+bool TDeviceProtocol::ReadByteBefore(long long deadlineMs, char& byte) {
+    while (NowMs() <= deadlineMs) {
+        if (FPort.ReadData(&byte, 1) == 1) return true;
+        if (!FPort.Connected()) {
+            PauseMs(1);
+            continue;
+        }
+        if (FPort.ReadExact(&byte, 1, 1)) return true;
+    }
+    return false;
+}
+
+void TDeviceProtocol::ReadExactOrThrow(void* buffer, int count, const char* message) {
+    if (!FPort.ReadExact(buffer, count, BlockReadTimeoutMs)) throw TProtocolError(message);
+}
+
+TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetReply(TProfileSet& set) {
+    DiscardPendingInput(MaxProfileSetImageSize + 1);
+    if (!SafeWriteCommand(QStringLiteral("*GETPROFSET\r\n"))) return TProfileSetReadOutcome::NotSent;
+
+    const QByteArray token("*PROFSET");
+    QByteArray window;
+    const long long deadline = DeadlineAfter(StartTokenWaitMs);
+    char byte = 0;
+    while (window != token) {
+        if (!ReadByteBefore(deadline, byte)) return TProfileSetReadOutcome::NoStartToken;
+        window.append(byte);
+        if (window.size() > token.size()) window.remove(0, 1);
+    }
+
+    std::array<std::uint8_t, 2> length{};
+    ReadExactOrThrow(length.data(), 2, "Profile-set length could not be read.");
+    const int n = length[0] + 256 * length[1];
+    if (n == 0) return TProfileSetReadOutcome::EmptySet;
+    if (n > MaxProfileSetImageSize)
+        throw TProtocolError("Invalid profile-set length: " + std::to_string(n));
+
+    TBytes image(static_cast<std::size_t>(n));
+    ReadExactOrThrow(image.data(), n, "Profile-set data could not be read.");
+    char end[4] = {};
+    ReadExactOrThrow(end, 4, "End token \"*END\" could not be read.");
+    if (QByteArray(end, 4) != "*END") throw TProtocolError("Unexpected end token (expected \"*END\").");
+
+    if (!set.FromBlob(image)) throw TProtocolError("Profile set could not be parsed.");
+    return TProfileSetReadOutcome::SetReceived;
+}
+
+void TDeviceProtocol::ReadEndTokenAfterEmptySet() {
+    char end[4];
+    FPort.ReadExact(end, 4, BlockReadTimeoutMs);
+}
+
+void TDeviceProtocol::SendProfileSetToDevice(const TProfileSet& set) {
+    const TBytes image = set.ToBlob();
+    const std::size_t length = image.size() % 65536;
+    if (length == 0) throw TProtocolError("Leerer Profil-Set-Blob");
+    if (image.size() > static_cast<std::size_t>(MaxProfileSetImageSize))
+        throw TProtocolError("The profile set is too large for the device (" + std::to_string(image.size()) +
+                             " bytes, at most " + std::to_string(MaxProfileSetImageSize) +
+                             "). Remove profiles or shorten key sequences, then save again.");
+
+    const QByteArray start = Line(QStringLiteral("*PROFSET"));
+    FPort.WriteData(start.constData(), static_cast<int>(start.size()));
+    const char lengthBytes[2] = {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
+    FPort.WriteBinaryData(QByteArray(lengthBytes, 2));
+    FPort.WriteBinaryData(QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size())));
+    FPort.FlushWriteBuffer();
+    const QByteArray end = Line(QStringLiteral("*END"));
+    FPort.WriteData(end.constData(), static_cast<int>(end.size()));
+    FPort.FlushWriteBuffer();
+}
+
+bool TDeviceProtocol::ReadUntilMarker(QByteArray& buffer, const QByteArray& marker, long long deadlineMs,
+                                      int keepWithin, int maxSize) {
+    char byte = 0;
+    while (!buffer.contains(marker)) {
+        if (!FPort.Connected() || !ReadByteBefore(deadlineMs, byte)) return false;
+        buffer.append(byte);
+        if (keepWithin > 0 && buffer.size() > keepWithin) buffer = buffer.right(129);
+        if (maxSize > 0 && buffer.size() > maxSize) return false;
+    }
+    return true;
+}
+
+QList<TProfileSetEntry> TDeviceProtocol::QueryProfileSetList() {
+    if (!SafeWriteCommand(QStringLiteral("*GETPROFSETLIST\r\n"))) return {};
+    QByteArray raw;
+    ReadUntilMarker(raw, "*END", DeadlineAfter(ListReplyWaitMs), 0, ListReplyMaxSize);
+    if (raw.isEmpty()) return {};
+    const QList<TProfileSetEntry> entries = ParseProfileSetList(raw);
+    FLog(QStringLiteral("RAW PROFSETLIST: ") + BytesToText(raw));
+    FLog(QStringLiteral("Parsed profile sets: %1").arg(entries.size()));
+    return entries;
+}
+
+bool TDeviceProtocol::QuerySysInfo(TDeviceSysInfo& info, QDateTime& firmwareStamp) {
+    firmwareStamp = {};
+    if (!FPort.CheckConnection()) return false;
+    if (!FPort.WriteString(QStringLiteral("*SYSINFO\r\n"))) return false;
+
+    QByteArray buffer;
+    if (!ReadUntilMarker(buffer, "*SYSINFO", DeadlineAfter(SysInfoPhaseMs), 256, 0)) return false;
+    buffer.clear();
+    if (!ReadUntilMarker(buffer, "*END", DeadlineAfter(SysInfoPhaseMs), 0, SysInfoMaxBody)) return false;
+
+    const QString json = BytesToText(buffer.left(buffer.indexOf("*END")));
+    FLog(QStringLiteral("SYSINFO JSON: ") + json);
+    TDeviceSysInfo parsed;
+    try {
+        parsed = ParseSysInfoJson(json);
+    } catch (const std::exception&) {
+        FLog(QStringLiteral("SYSINFO parse failed"));
+        return false;
+    }
+    info = parsed;
+    FLog(QStringLiteral("SemVer: %1.%2.%3  AppVersion: %4  ProfileFormat: %5")
+             .arg(info.NRFCpu.AppSemVer.Maj)
+             .arg(info.NRFCpu.AppSemVer.Min)
+             .arg(info.NRFCpu.AppSemVer.Pat)
+             .arg(info.NRFCpu.AppVersion)
+             .arg(info.NRFCpu.ProfileFormat));
+
+    // A document that is not JSON at all leaves nothing to take the firmware's age from.
+    if (!TJson::accept(json.toStdString())) return false;
+    if (info.NRFCpu.BuildStamp.isEmpty() || !TryParseCompactStamp(info.NRFCpu.BuildStamp, firmwareStamp)) {
+        TryParseIsoBuildTime(info.NRFCpu.BuildTime, firmwareStamp);
+    }
+
+    TNvsInfo nvs;
+    if (!QueryNvsInfo(nvs) && nvs.Error == 0) nvs.Error = -7;
+    info.Nvs = nvs;
+    return true;
+}
+
+bool TDeviceProtocol::QueryNvsInfo(TNvsInfo& info) {
+    info = TNvsInfo{};
+    auto fail = [&info](int code) {
+        info.Error = code;
+        return false;
+    };
+    if (!FPort.CheckConnection()) return fail(-1);
+    char drain[256];
+    while (FPort.ReadData(drain, sizeof drain) > 0) {
+    }
+    if (!FPort.WriteString(QStringLiteral("*NVSINFO\r\n"))) return fail(-2);
+
+    QByteArray line;
+    const long long deadline = DeadlineAfter(SysInfoPhaseMs);
+    char byte = 0;
+    for (;;) {
+        if (!FPort.CheckConnection()) return fail(-1);
+        if (!ReadByteBefore(deadline, byte)) return fail(-3);
+        if (byte == '\r' || byte == '\n') {
+            if (line.isEmpty()) continue;
+            break;
+        }
+        line.append(byte);
+        if (line.size() > NvsLineMax) return fail(-5);
+    }
+    return ParseNvsInfoLine(TrimControl(BytesToText(line)), info);
+}
+
+bool TDeviceProtocol::ProbeIdentification() {
+    const QByteArray probe = Line(QStringLiteral("*D"));
+    FPort.WriteData(probe.constData(), static_cast<int>(probe.size()));
+    PauseMs(ProbeReplyPauseMs);
+    char reply[256];
+    const int n = FPort.ReadData(reply, sizeof reply);
+    return n > 0 && BytesToText(QByteArray(reply, n)).contains(QLatin1String("Veltra MX"));
+}
+
+void TDeviceProtocol::PressFrontButton(int button) {
+    SendCommandLine(QStringLiteral("*BTN%1\r\n").arg(button));
+}
+
+void TDeviceProtocol::TestSwitch(int profileIndex, int switchIndex) {
+    SendCommandLine(QStringLiteral("*LOAD%1\r\n").arg(profileIndex));
+    PauseMs(SwitchTestPauseMs);
+    SendCommandLine(QStringLiteral("*SW%1\r\n").arg(switchIndex));
+}
+
+bool TDeviceProtocol::SendSetupCommands(int langId, int setId) {
+    FLog(QStringLiteral("Wizard OK -> lang %1, prof %2").arg(langId).arg(setId));
+    if (!SafeWriteCommand(QStringLiteral("*SETLANG %1\r\n").arg(langId))) {
+        FLog(QStringLiteral("SETLANG failed"));
+        return false;
+    }
+    FLog(QStringLiteral("SEND SETLANG %1").arg(langId));
+    PauseMs(SetLangPauseMs);
+    if (!SafeWriteCommand(QStringLiteral("*SETPROFSET %1\r\n").arg(setId))) {
+        FLog(QStringLiteral("SETPROFSET failed"));
+        return false;
+    }
+    FLog(QStringLiteral("SEND SETPROFSET %1").arg(setId));
+    PauseMs(SetProfSetPauseMs);
+    return true;
+}
+
+}  // namespace veltramx

@@ -1,0 +1,89 @@
+// The adapter's command protocol: ASCII command lines ending in CR LF, and the profile-set
+// image framed by "*PROFSET", a 16-bit little-endian length and "*END".
+//
+// Every exchange is synchronous and runs on the thread that calls it (the device thread);
+// one exchange at a time. Failures of the profile-set read other than its plain outcomes
+// throw TProtocolError with the text the user sees. Time-outs are the adapter's real ones,
+// scaled by TimeScale for tests.
+#pragma once
+
+#include "device/DeviceSysInfo.h"
+#include "device/ProfileSetList.h"
+#include "profile/ProfileTypes.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace veltramx {
+
+class TSerialPortHelper;
+
+class TProtocolError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class TProfileSetReadOutcome { NotSent, NoStartToken, EmptySet, SetReceived };
+
+// The firmware the profile set may be read from: 1.1.3 or newer.
+bool IsFirmwareSupported(const TSemVer& version);
+extern const char* const FirmwareTooOldMessage;
+
+// The largest image the adapter's reader accepts; a bigger set could never be read back.
+constexpr int MaxProfileSetImageSize = 4096;
+
+class TDeviceProtocol {
+public:
+    using TLog = std::function<void(const QString&)>;
+
+    TDeviceProtocol(TSerialPortHelper& port, TLog log);
+
+    // WriteString of a whole command line; false when not all of it was written.
+    bool SafeWriteCommand(const QString& line);
+    // WriteData and FlushWriteBuffer of a command line, results ignored.
+    void SendCommandLine(const QString& line);
+
+    // The "*GETPROFSET" exchange. On SetReceived `set` holds the decoded set. On EmptySet
+    // the end token is still unread (ReadEndTokenAfterEmptySet takes it).
+    TProfileSetReadOutcome ReadProfileSetReply(TProfileSet& set);
+    void ReadEndTokenAfterEmptySet();
+
+    // Writes the set: "*PROFSET" CR LF, length, image, "*END" CR LF. Throws TProtocolError,
+    // sending nothing, when the image is empty or larger than the adapter can give back.
+    void SendProfileSetToDevice(const TProfileSet& set);
+
+    // The "*GETPROFSETLIST" exchange; logs the raw reply and the number of entries.
+    QList<TProfileSetEntry> QueryProfileSetList();
+
+    // "*SYSINFO" then "*NVSINFO". False when the SYSINFO part failed; `info` is then
+    // unchanged. `firmwareStamp` receives the device firmware's build time (or null).
+    bool QuerySysInfo(TDeviceSysInfo& info, QDateTime& firmwareStamp);
+    bool QueryNvsInfo(TNvsInfo& info);
+
+    // "*D": true when the reply names the adapter.
+    bool ProbeIdentification();
+
+    // Front buttons: 0 = OK, 1 = UP, 2 = DN.
+    void PressFrontButton(int button);
+    // "*LOAD" profile, a pause, then "*SW" switch.
+    void TestSwitch(int profileIndex, int switchIndex);
+
+    // "*SETLANG n", a pause, "*SETPROFSET n", a pause; false (logged) when a write failed.
+    bool SendSetupCommands(int langId, int setId);
+
+private:
+    void DiscardPendingInput(int maxBytes);
+    bool ReadByteBefore(long long deadlineMs, char& byte);
+    void ReadExactOrThrow(void* buffer, int count, const char* message);
+    // Reads text until `marker` has arrived or the deadline passes; false on a lost port.
+    bool ReadUntilMarker(QByteArray& buffer, const QByteArray& marker, long long deadlineMs,
+                         int keepWithin, int maxSize);
+
+    TSerialPortHelper& FPort;
+    TLog FLog;
+};
+
+}  // namespace veltramx

@@ -1,0 +1,30 @@
+// Firmware packages: a ZIP archive, unpacked into a folder of its own, with an optional
+// "manifest.json" that names the application image and its version.
+//
+// Nothing is ever written or taken from outside the extraction folder: an archive entry
+// or a manifest "file" that points out of it is refused.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace veltramx {
+
+// The folder is made as "veltra_fw_<GUID>" under tempFolder and returned. Throws
+// TMaintenanceError "Konnte ZIP nicht entpacken: <reason>"; the folder is then gone again.
+QString ExtractZipToTemp(const QString& zipPath, const QString& tempFolder);
+
+// Deletes the folder with everything in it; a missing folder or an error is ignored.
+void DeleteTempDir(const QString& folder);
+
+// The image to flash: the manifest's application entry when the manifest has "name" and
+// "files", else the first "*.bin" below the folder (in name order). The version is the
+// manifest's "name", or the entry's "version_MCUBOOT" when given. True when the image file
+// exists. Throws TMaintenanceError when the manifest points outside the folder.
+bool FindPackageImage(const QString& folder, QString& image, QString& version);
+
+// Largest total an archive may unpack to; firmware images are far smaller.
+constexpr std::int64_t MaxUnpackedBytes = 256ll * 1024 * 1024;
+
+}  // namespace veltramx

@@ -1,0 +1,32 @@
+// Watching the system's list of serial ports while the adapter restarts or changes into its
+// bootloader. Every wait blocks its caller: run them on a worker, never on the GUI thread.
+// Time-outs are the real ones and pass through ScaledMs; a set stop flag ends a wait early.
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+
+namespace veltramx {
+
+using TPortSnapshot = QSet<QString>;  // upper-cased port names
+using TStopFlag = const std::atomic<bool>*;
+
+// Every serial port that exists now, upper-cased.
+TPortSnapshot SnapshotPorts();
+
+// The first listed port that is not oldPort and not in the snapshot (letter case ignored),
+// or empty after the time-out. Looks at least once.
+QString WaitForNewPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs,
+                       TStopFlag stop = nullptr);
+
+// True once the port is no longer listed; false after the time-out.
+bool WaitPortGone(const QString& port, int timeoutMs, TStopFlag stop = nullptr);
+
+// The bootloader's port (vendor 1F26, product 8016), or else a port new since the snapshot;
+// empty after the time-out.
+QString FindBootPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs,
+                     TStopFlag stop = nullptr);
+
+}  // namespace veltramx

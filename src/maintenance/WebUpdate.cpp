@@ -1,0 +1,169 @@
+#include "maintenance/WebUpdate.h"
+
+#include "device/DeviceSysInfo.h"
+#include "maintenance/WebUpdateTexts.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace veltramx {
+
+TWebUpdate::TWebUpdate(TWebUpdateLocations locations, QObject* parent)
+    : QObject(parent),
+      FChecker(std::move(locations)),
+      FLaunchInstaller([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+    connect(&FDownload, &TWebUpdateDownload::Progress, this, &TWebUpdate::SetProgress);
+    connect(&FDownload, &TWebUpdateDownload::Finished, this, &TWebUpdate::DownloadFinished);
+    connect(&FDownload, &TWebUpdateDownload::Failed, this, &TWebUpdate::DownloadFailed);
+}
+
+TWebUpdate::~TWebUpdate() {
+    // Checks hold a pointer to this object until they have queued their result.
+    FPool.waitForDone();
+}
+
+void TWebUpdate::ExecuteAppOnly() { Execute(TStartMode::smAppOnly); }
+
+void TWebUpdate::ExecuteFirmwareOnly() { Execute(TStartMode::smFirmwareOnly); }
+
+void TWebUpdate::Execute(TStartMode mode) {
+    if (!IsBusy()) FStartMode = mode;
+    emit ShowRequested();
+    FormShow();
+}
+
+void TWebUpdate::FormShow() {
+    if (IsBusy()) {
+        // The window is open again: a running check may go on to its download.
+        if (FPhase == TPhase::Checking) FCancel = false;
+        return;
+    }
+    FCancel = false;
+    FPhase = TPhase::Checking;
+    ShowProgress(false);
+    if (FStartMode == TStartMode::smFirmwareOnly) {
+        SetStatus(UpdateText(TText::txUpdateCheckingFirmware));
+        CheckFirmware();
+    } else {
+        SetStatus(UpdateText(TText::txUpdateCheckingApp));
+        CheckApp();
+    }
+}
+
+void TWebUpdate::FormClose() {
+    FCancel = true;
+    if (FPhase == TPhase::Downloading) FDownload.Cancel();
+}
+
+void TWebUpdate::StartStartupCheck(const QString& deviceBuildTime) {
+    QDateTime buildTime;
+    const bool deviceTimeKnown = TryParseBuildTime(deviceBuildTime, buildTime);
+    if (deviceTimeKnown) FChecker.CurrentFwFileStamp = buildTime;
+    FPool.start([this, checker = FChecker, deviceTimeKnown] {
+        const TStartupUpdateOffer offer = CheckForUpdatesAtStartup(checker, deviceTimeKnown);
+        QMetaObject::invokeMethod(this, [this, offer] { emit StartupCheckDone(offer); }, Qt::QueuedConnection);
+    });
+}
+
+void TWebUpdate::RunCheck(std::function<bool(const TUpdateChecker&, QString&)> check,
+                          void (TWebUpdate::*done)(bool, const QString&)) {
+    FPool.start([this, checker = FChecker, check = std::move(check), done] {
+        QString url;
+        const bool found = check(checker, url);
+        QMetaObject::invokeMethod(this, [this, done, found, url] { (this->*done)(found, url); }, Qt::QueuedConnection);
+    });
+}
+
+void TWebUpdate::CheckApp() {
+    RunCheck([](const TUpdateChecker& checker, QString& url) { return checker.HasNewAppFromLocal(url); },
+             &TWebUpdate::OnAppChecked);
+}
+
+void TWebUpdate::CheckFirmware() {
+    RunCheck([](const TUpdateChecker& checker, QString& url) { return checker.HasNewFirmwareFromLocal(url); },
+             &TWebUpdate::OnFirmwareChecked);
+}
+
+void TWebUpdate::OnAppChecked(bool found, const QString& url) {
+    if (FCancel) return EndFlow();
+    if (found && !url.isEmpty()) {
+        SetStatus(UpdateText(TText::txUpdateAppFound));
+        StartDownload(url, FChecker.Locations().DownloadFolder, true);
+        return;
+    }
+    SetStatus(UpdateText(TText::txUpdateNoAppCheckingFirmware));
+    CheckFirmware();
+}
+
+void TWebUpdate::OnFirmwareChecked(bool found, const QString& url) {
+    if (FCancel) return EndFlow();
+    if (found && !url.isEmpty()) {
+        SetStatus(UpdateText(TText::txUpdateFirmwareFound));
+        StartDownload(url, FChecker.Locations().FirmwareFolder, false);
+        return;
+    }
+    SetStatus(UpdateText(TText::txUpdateNoUpdates));
+    EndFlow();
+}
+
+void TWebUpdate::StartDownload(const QString& url, const QString& folder, bool isApp) {
+    QString name;
+    QString error;
+    if (!LocalFileNameFromUrl(url, name, error)) return DownloadFailed(error);
+    if (!QDir().mkpath(folder)) return DownloadFailed(QStringLiteral("Cannot create folder %1").arg(folder));
+    FPhase = TPhase::Downloading;
+    FDownloadIsApp = isApp;
+    FDownloadTarget = QDir(folder).filePath(name);
+    ShowProgress(true);
+    SetProgress(0);
+    FDownload.Start(url, FDownloadTarget);
+}
+
+void TWebUpdate::DownloadFinished(const QString& target) {
+    ShowProgress(false);
+    if (FDownloadIsApp) {
+        SetStatus(UpdateText(TText::txUpdateLaunchingInstaller));
+        LaunchInstaller(target);
+    } else {
+        // The package was written straight into the firmware folder.
+        SetStatus(UpdateText(TText::txUpdateFirmwareSaved, QDir::toNativeSeparators(target)));
+    }
+    EndFlow();
+}
+
+void TWebUpdate::DownloadFailed(const QString& message) {
+    ShowProgress(false);
+    SetStatus(UpdateText(TText::txUpdateDownloadFailed, message));
+    EndFlow();
+}
+
+void TWebUpdate::LaunchInstaller(const QString& path) {
+    if (FLaunchInstaller && FLaunchInstaller(path)) {
+        emit QuitRequested();
+        return;
+    }
+    SetStatus(QStringLiteral("Could not launch installer."));
+}
+
+void TWebUpdate::EndFlow() {
+    FPhase = TPhase::Idle;
+    emit FlowEnded();
+}
+
+void TWebUpdate::SetStatus(const QString& status) {
+    FStatus = status;
+    emit StatusChanged(status);
+}
+
+void TWebUpdate::ShowProgress(bool visible) {
+    FProgressVisible = visible;
+    emit ProgressChanged(FProgressVisible, FProgressValue);
+}
+
+void TWebUpdate::SetProgress(int percent) {
+    FProgressValue = percent;
+    emit ProgressChanged(FProgressVisible, FProgressValue);
+}
+
+}  // namespace veltramx

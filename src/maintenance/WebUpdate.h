@@ -1,0 +1,110 @@
+// The web update flow behind the update status window: check the server for a newer
+// installer, then for newer firmware, and download what is newer with progress.
+//
+// Widget-free. The window shows Status(), the progress bar (ProgressVisible(), ProgressValue())
+// and a close button, forwards its close to FormClose(), and shows itself on ShowRequested.
+// Checks run on worker threads; every state change happens on the owner's thread.
+#pragma once
+
+#include "maintenance/WebUpdateChecker.h"
+#include "maintenance/WebUpdateDownload.h"
+#include "maintenance/WebUpdateStartupCheck.h"
+
+#include <QObject>
+#include <QThreadPool>
+#include <functional>
+
+namespace veltramx {
+
+enum class TStartMode { smAuto, smAppOnly, smFirmwareOnly };
+
+class TWebUpdate : public QObject {
+    Q_OBJECT
+public:
+    // Opens the downloaded installer; true when it was started.
+    using TInstallerLauncher = std::function<bool(const QString& path)>;
+
+    explicit TWebUpdate(TWebUpdateLocations locations, QObject* parent = nullptr);
+    ~TWebUpdate() override;  // waits for running checks
+
+    // The check functions and the current versions (CurrentAppVersion, CurrentFwFileStamp ...).
+    // Flows started later use the values set here.
+    TUpdateChecker& Checker() { return FChecker; }
+    const TUpdateChecker& Checker() const { return FChecker; }
+
+    // Start a flow in the given mode and ask the window to show. While a flow runs, no second
+    // one starts: the window is shown with the running flow's state.
+    void ExecuteAppOnly();
+    void ExecuteFirmwareOnly();
+    // Starts the flow of StartMode() unless one is running.
+    void FormShow();
+    // The window closed: a running download stops (it does not count as finished), and a
+    // running check ends without starting a download.
+    void FormClose();
+
+    // The start-up check, on a worker; ends with StartupCheckDone. `deviceBuildTime` is the
+    // device's build time text as last read (empty when no device was read); when it can be
+    // read it becomes the checker's CurrentFwFileStamp.
+    void StartStartupCheck(const QString& deviceBuildTime);
+
+    TStartMode StartMode() const { return FStartMode; }
+    bool IsBusy() const { return FPhase != TPhase::Idle; }
+    bool IsDownloading() const { return FPhase == TPhase::Downloading; }
+    QString Status() const { return FStatus; }
+    bool ProgressVisible() const { return FProgressVisible; }
+    int ProgressValue() const { return FProgressValue; }
+    bool DownloadIsApp() const { return FDownloadIsApp; }
+    QString DownloadTarget() const { return FDownloadTarget; }
+    qint64 ContentLength() const { return FDownload.ContentLength(); }
+    qint64 ReceivedLength() const { return FDownload.ReceivedLength(); }
+
+    static QString Caption() { return QStringLiteral("Update Check"); }
+    static QString CloseButtonText() { return QStringLiteral("Schließen"); }
+
+    // Replaces the desktop opener (tests).
+    void SetInstallerLauncher(TInstallerLauncher launcher) { FLaunchInstaller = std::move(launcher); }
+
+signals:
+    void ShowRequested();
+    void StatusChanged(const QString& status);
+    void ProgressChanged(bool visible, int percent);
+    // The installer was started: the application should end now so it can be replaced.
+    void QuitRequested();
+    // The flow came to rest (final status shown, or download finished or failed).
+    void FlowEnded();
+    void StartupCheckDone(const veltramx::TStartupUpdateOffer& offer);
+
+private:
+    enum class TPhase { Idle, Checking, Downloading };
+
+    void Execute(TStartMode mode);
+    void CheckApp();
+    void CheckFirmware();
+    void OnAppChecked(bool found, const QString& url);
+    void OnFirmwareChecked(bool found, const QString& url);
+    void StartDownload(const QString& url, const QString& folder, bool isApp);
+    void DownloadFinished(const QString& target);
+    void DownloadFailed(const QString& message);
+    void LaunchInstaller(const QString& path);
+    void EndFlow();
+    void SetStatus(const QString& status);
+    void ShowProgress(bool visible);
+    void SetProgress(int percent);
+    // Runs `check` on a worker with a copy of the checker, then `done` on this object's thread.
+    void RunCheck(std::function<bool(const TUpdateChecker&, QString&)> check, void (TWebUpdate::*done)(bool, const QString&));
+
+    TUpdateChecker FChecker;
+    TWebUpdateDownload FDownload;
+    QThreadPool FPool;
+    TInstallerLauncher FLaunchInstaller;
+    TStartMode FStartMode = TStartMode::smAuto;
+    TPhase FPhase = TPhase::Idle;
+    bool FCancel = false;
+    bool FDownloadIsApp = false;
+    QString FDownloadTarget;
+    QString FStatus;
+    bool FProgressVisible = false;
+    int FProgressValue = 0;
+};
+
+}  // namespace veltramx

@@ -1,0 +1,121 @@
+#include "ui/SysInfoWindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace veltramx {
+
+TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TformSysInfo"));
+    setWindowTitle(QStringLiteral("Device Information"));
+    setFixedSize(640, 492);
+    setModal(true);
+
+    LVInfo = new QTreeWidget(this);
+    LVInfo->setObjectName(QStringLiteral("LVInfo"));
+    LVInfo->setColumnCount(2);
+    LVInfo->setHeaderHidden(true);
+    LVInfo->setRootIsDecorated(false);
+    LVInfo->setSelectionMode(QAbstractItemView::NoSelection);
+    LVInfo->setFocusPolicy(Qt::NoFocus);
+    LVInfo->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    LVInfo->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+
+    fwInfoBtn = new QPushButton(QStringLiteral("Update Veltra MX available"), this);
+    fwInfoBtn->setObjectName(QStringLiteral("fwInfoBtn"));
+    fwInfoBtn->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #1f7a3a; color: white; border-radius: 14px; padding: 6px 18px; font-weight: bold; }"));
+    fwInfoBtn->hide();
+    connect(fwInfoBtn, &QPushButton::clicked, this, &TformSysInfo::updateRequested);
+
+    LabelNvs = new QLabel(QStringLiteral("Profile storage"), this);
+    LabelNvs->setObjectName(QStringLiteral("LabelNvs"));
+    ProgressBarNvs = new QProgressBar(this);
+    ProgressBarNvs->setObjectName(QStringLiteral("ProgressBarNvs"));
+    ProgressBarNvs->setTextVisible(false);
+    ProgressBarNvs->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelNvsValue = new QLabel(QStringLiteral("N/A"), this);
+    LabelNvsValue->setObjectName(QStringLiteral("LabelNvsValue"));
+    LabelNvsValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelNvsValue->setMinimumWidth(120);
+
+    auto* storage = new QHBoxLayout;
+    storage->addWidget(LabelNvs);
+    storage->addWidget(ProgressBarNvs, 1);
+    storage->addWidget(LabelNvsValue);
+    auto* update = new QHBoxLayout;
+    update->addStretch();
+    update->addWidget(fwInfoBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LVInfo, 1);
+    layout->addLayout(update);
+    layout->addLayout(storage);
+}
+
+void TformSysInfo::showEvent(QShowEvent* event) {
+    FillRows();
+    ShowStorage();
+    ShowUpdateButton();
+    QDialog::showEvent(event);
+}
+
+void TformSysInfo::FillRows() {
+    LVInfo->setUpdatesEnabled(false);
+    LVInfo->clear();
+    auto header = [this](const QString& text) {
+        auto* item = new QTreeWidgetItem(LVInfo, {text});
+        QFont font = item->font(0);
+        font.setBold(true);
+        item->setFont(0, font);
+        item->setFirstColumnSpanned(true);
+    };
+    auto row = [this](const QString& text, const QString& detail) {
+        new QTreeWidgetItem(LVInfo, {QStringLiteral("    ") + text, detail});
+    };
+    header(QStringLiteral("Main System"));
+    row(QStringLiteral("Version"), FInfo.NRFCpu.AppVersion);
+    row(QStringLiteral("Build type"), FInfo.NRFCpu.BuildType);
+    row(QStringLiteral("Build time"), FInfo.NRFCpu.BuildTime);
+    row(QStringLiteral("Profile format"), QString::number(FInfo.NRFCpu.ProfileFormat));
+    header(QStringLiteral("USB Host Subsystem"));
+    row(QStringLiteral("Present"), FInfo.VNC2.Present ? QStringLiteral("True") : QStringLiteral("False"));
+    if (FInfo.VNC2.Present)
+        row(QStringLiteral("FW version"), QStringLiteral("%1.%2").arg(FInfo.VNC2.Maj).arg(FInfo.VNC2.Min));
+    LVInfo->setUpdatesEnabled(true);
+}
+
+void TformSysInfo::ShowStorage() {
+    const TNvsInfo& nvs = FInfo.Nvs;
+    if (nvs.Valid && nvs.Total != 0) {
+        const int percent = NvsUsedPercent(nvs);
+        ProgressBarNvs->setRange(0, 100);
+        ProgressBarNvs->setValue(percent);
+        ProgressBarNvs->show();
+        LabelNvsValue->setText(QStringLiteral("%1%").arg(percent));
+        return;
+    }
+    ProgressBarNvs->hide();
+    LabelNvsValue->setText(nvs.Error != 0 ? QStringLiteral("Storage error %1").arg(nvs.Error)
+                                          : QStringLiteral("Storage info n/a"));
+}
+
+void TformSysInfo::ShowUpdateButton() {
+    QDateTime deviceTime;
+    bool newer = false;
+    if (FNewestFirmware && TryParseBuildTime(FInfo.NRFCpu.BuildTime, deviceTime)) {
+        try {
+            const std::optional<QDateTime> package = FNewestFirmware();
+            newer = package && *package > deviceTime;
+        } catch (const std::exception&) {
+            newer = false;
+        }
+    }
+    fwInfoBtn->setVisible(newer);
+}
+
+}  // namespace veltramx
