@@ -1,6 +1,7 @@
 // Process entry: one instance per user, the splash, then the main window.
 #include <QTimer>
 
+#include "app/ConfiguratorShell.h"
 #include "app/ExceptionFilter.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
         window.raise();
         window.activateWindow();
     });
+    veltramx::TConfiguratorShell shell(window);
     window.show();
+    shell.Start();
     splash.raise();
     return app.exec();
 }

@@ -1,0 +1,25 @@
+// The window's device seam over the connection controller: the window asks, the
+// controller runs the exchange on its device thread, and the outcome comes back here.
+#pragma once
+
+#include "device/ConnectionController.h"
+#include "editor/DeviceSeam.h"
+
+namespace veltramx {
+
+class TControllerSeam : public TDeviceSeam {
+    Q_OBJECT
+public:
+    TControllerSeam(TConnectionController& controller, QObject* parent = nullptr);
+
+    bool IsConnected() const override { return FController.Connected(); }
+    void ReadProfileSet() override { FController.ReloadProfilesFromVeltra(); }
+    void WriteProfileSet(const TProfileSet& set) override { FController.SendProfileSetToDevice(set); }
+    void TestSwitch(int profileIndex, int switchIndex) override { FController.TestSwitch(profileIndex, switchIndex); }
+    void PressFrontButton(int button) override { FController.PressFrontButton(button); }
+
+private:
+    TConnectionController& FController;
+};
+
+}  // namespace veltramx
