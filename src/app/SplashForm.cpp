@@ -64,7 +64,7 @@ void DrawLogo(QPainter& p, const QRectF& r) {
 
 }  // namespace
 
-TFormSplash::TFormSplash(QWidget* parent)
+TFormSplash::TFormSplash(int showTimeMs, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("Splash");
     setWindowTitle("Splash");
@@ -73,7 +73,7 @@ TFormSplash::TFormSplash(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     StartupTimer.setSingleShot(true);
-    StartupTimer.setInterval(ShowTimeMs);
+    StartupTimer.setInterval(showTimeMs);
     connect(&StartupTimer, &QTimer::timeout, this, &TFormSplash::StartupTimerTimer);
     // Without a compositor a translucent window shows black corners; the mask keeps
     // the panel's shape on every desktop.

@@ -12,7 +12,7 @@ class TFormSplash : public QWidget {
 public:
     static constexpr int ShowTimeMs = 6000;
 
-    explicit TFormSplash(QWidget* parent = nullptr);
+    explicit TFormSplash(int showTimeMs = ShowTimeMs, QWidget* parent = nullptr);
     bool IsInitialized() const { return FInitialized; }
 
 protected:

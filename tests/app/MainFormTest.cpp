@@ -16,6 +16,7 @@
 #include "app/InputPanel.h"
 #include "app/MainForm.h"
 #include "app/OutputRow.h"
+#include "app/SplashForm.h"
 #include "app/SwitchPanel.h"
 #include "app/Theme.h"
 #include "support/TempDir.h"
@@ -421,6 +422,25 @@ TEST_F(MainFormTest, DeviceActionsFollowTheConnection) {
     EXPECT_FALSE(Window.findChild<QAction*>("ActionLoadfromVeltra")->isEnabled());
     EXPECT_TRUE(ListTexts().isEmpty());
     EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "None");
+}
+
+TEST_F(MainFormTest, SavingWithoutADeviceSaysSo) {
+    Device.Connected = false;
+    emit Device.ConnectedChanged(false);
+    Answers = {TSaveAnswer::Yes};
+    Find<QPushButton>("ButtonAddProfile")->click();
+    EXPECT_EQ(Messages, QStringList({"No Veltra MX is connected. The profiles were not saved to the device."}));
+    EXPECT_TRUE(Device.Written.empty());
+}
+
+TEST(SplashTest, GoesAwayAfterItsTimeFromTheFirstPaint) {
+    test::WidgetTestApp();
+    TFormSplash splash(20);
+    EXPECT_FALSE(splash.IsInitialized());
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    EXPECT_TRUE(QTest::qWaitFor([&splash] { return !splash.isVisible(); }, 2000));
+    EXPECT_TRUE(splash.IsInitialized());
 }
 
 TEST_F(MainFormTest, TabAndAltF4AreCapturedByKeyFields) {
