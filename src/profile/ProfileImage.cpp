@@ -45,6 +45,14 @@ private:
     TBytes& FOut;
 };
 
+// Copies up to a few dozen bytes in word-sized steps; for such short copies of unknown
+// length the compiler's inlined "rep movs" costs several times more.
+void CopyShort(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) std::memcpy(dst + i, src + i, 8);
+    for (; i < n; ++i) dst[i] = src[i];
+}
+
 std::uint16_t ReadU16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
@@ -74,6 +82,31 @@ TBytes EncodeCompactSwitch(const TSwitchConfig& config) {
     return data;
 }
 
+// Whether the bytes hold everything their type needs (surplus bytes are allowed).
+bool BehaviorIsComplete(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return false;
+    const std::size_t rest = size - 1;
+    switch (static_cast<TSwitchType>(data[0])) {
+    case TSwitchType::stKeyCombination: return rest >= 8;
+    case TSwitchType::stKeySequence: return rest >= 1 && data[1] <= KeySequenceSteps && rest >= 1 + 2u * data[1];
+    case TSwitchType::stConsumerControl: return rest >= 3;
+    case TSwitchType::stMouseMove:
+    case TSwitchType::stJoystickMove:
+    case TSwitchType::stMouseWheel:
+    case TSwitchType::stJoystickHatSwitch:
+    case TSwitchType::stTremorFilter: return rest >= 1;
+    case TSwitchType::stMouseButton:
+    case TSwitchType::stJoystickButton:
+    case TSwitchType::stChangeProfile: return rest >= 2;
+    default: return true;
+    }
+}
+
+// A behaviour that does not decode leaves the one in place as it was.
+void DecodeOrKeep(const std::uint8_t* data, std::size_t size, TSwitchBehavior& behavior) {
+    if (BehaviorIsComplete(data, size)) DecodeBehavior(data, size, behavior);
+}
+
 // Reads the compact form into the switch; a record that makes no sense is skipped
 // and leaves the switch as it was.
 void DecodeCompactSwitch(const std::uint8_t* data, std::size_t d, TSwitchConfig& config) {
@@ -82,16 +115,14 @@ void DecodeCompactSwitch(const std::uint8_t* data, std::size_t d, TSwitchConfig&
     const std::size_t a = data[1];
     if (a == 0 || 2 + a > d) return;
 
-    TSwitchBehavior shortPress;
-    if (DecodeBehavior(data + 2, a, shortPress)) config.ShortPress = shortPress;
+    DecodeOrKeep(data + 2, a, config.ShortPress);
     config.UseLongPress = flag != 0 ? 1 : 0;
     config.LongPress.Clear();
     std::size_t pos = 2 + a;
     if (flag == 0 || pos >= d) return;
     const std::size_t b = data[pos++];
     if (b == 0 || pos + b > d) return;
-    TSwitchBehavior longPress;
-    if (DecodeBehavior(data + pos, b, longPress)) config.LongPress = longPress;
+    DecodeOrKeep(data + pos, b, config.LongPress);
 }
 
 // The data of a switch record. A compact record of exactly 131 bytes would be read
@@ -159,51 +190,46 @@ bool DecodeBehavior(const std::uint8_t* data, std::size_t size, TSwitchBehavior&
     behavior.Clear();
     if (size == 0) return false;
     behavior.SwitchType = static_cast<TSwitchType>(data[0]);
+    if (!BehaviorIsComplete(data, size)) return false;
     const std::uint8_t* p = data + 1;
-    const std::size_t rest = size - 1;
     switch (behavior.SwitchType) {
     case TSwitchType::stKeyCombination: {
-        if (rest < 8) return false;
         TKeyCombination kc;
         kc.KeyCombiMode = static_cast<TKeyCombiMode>(p[0]);
         kc.HIDKeyConfig.Modifiers = p[1];
         std::memcpy(kc.HIDKeyConfig.Keys, p + 2, ChordKeys);
         behavior.KeyCombination = kc;
-        return true;
+        break;
     }
     case TSwitchType::stKeySequence: {
-        if (rest < 1) return false;
         const std::size_t n = p[0];
-        if (n > KeySequenceSteps || rest < 1 + 2 * n) return false;
-        std::memcpy(behavior.KeySequence.Modifiers, p + 1, n);
-        std::memcpy(behavior.KeySequence.KeyCodes, p + 1 + n, n);
-        return true;
+        CopyShort(behavior.KeySequence.Modifiers, p + 1, n);
+        CopyShort(behavior.KeySequence.KeyCodes, p + 1 + n, n);
+        break;
     }
     case TSwitchType::stConsumerControl: {
-        if (rest < 3) return false;
         THIDConsumerSysConfig cc;
         cc.UsagePage = p[0];
         cc.UsageCode = ReadU16(p + 1);
         behavior.ConsumerControl = cc;
-        return true;
+        break;
     }
     case TSwitchType::stMouseMove:
     case TSwitchType::stJoystickMove:
     case TSwitchType::stMouseWheel:
     case TSwitchType::stJoystickHatSwitch:
     case TSwitchType::stTremorFilter:
-        if (rest < 1) return false;
         behavior.Payload[0] = p[0];
-        return true;
+        break;
     case TSwitchType::stMouseButton:
     case TSwitchType::stJoystickButton:
     case TSwitchType::stChangeProfile:
-        if (rest < 2) return false;
         std::memcpy(behavior.Payload, p, 2);
-        return true;
+        break;
     default:
-        return true;
+        break;
     }
+    return true;
 }
 
 TBytes TProfile::ToV2Blob() const {

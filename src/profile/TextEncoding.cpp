@@ -138,9 +138,11 @@ std::string NameToUtf8(const char (&name)[NameLength]) {
 }
 
 void NameFromUtf8(char (&name)[NameLength], std::string_view utf8) {
-    const std::string bytes = Utf8ToCp1252(utf8);
+    // The text ends at a zero byte; nothing after it is kept, so the field stays canonical.
+    std::string bytes = Utf8ToCp1252(utf8);
+    bytes.resize(std::min({bytes.size(), bytes.find('\0'), std::size_t{NameLength}}));
     std::memset(name, 0, NameLength);
-    std::memcpy(name, bytes.data(), std::min<std::size_t>(bytes.size(), NameLength));
+    std::memcpy(name, bytes.data(), bytes.size());
 }
 
 }  // namespace veltramx

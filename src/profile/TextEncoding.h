@@ -22,7 +22,8 @@ std::string Utf8ToCp1252(std::string_view utf8);
 std::string DecodeTextFile(std::string_view bytes);
 
 // A 16-byte name field (text up to the first zero byte) as UTF-8, and back: the text is
-// converted to Windows-1252, at most 16 bytes are kept and the rest is zero.
+// converted to Windows-1252 and cut at a zero character; at most 16 bytes are kept and
+// the rest is zero.
 std::string NameToUtf8(const char (&name)[NameLength]);
 void NameFromUtf8(char (&name)[NameLength], std::string_view utf8);
 

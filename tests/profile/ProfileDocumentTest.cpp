@@ -19,6 +19,15 @@ TProfile NamedProfile(const char* name) {
     return p;
 }
 
+std::string Utf16Le(std::u16string_view text) {
+    std::string bytes;
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 TEST(ProfileList, FileIsCompactAsciiWithCrLf) {
@@ -43,7 +52,7 @@ TEST(ProfileList, ReadsByteOrderMarksAndTheAnsiCodePage) {
     TempDir dir;
     const std::pair<const char*, std::string> files[] = {
         {"utf8 bom", "\xEF\xBB\xBF[{\"profile_name\":\"\xC3\xBC\"}]"},
-        {"utf16le bom", std::string("\xFF\xFE[\0{\0\"\0p\0r\0o\0f\0i\0l\0e\0_\0n\0a\0m\0e\0\"\0:\0\"\0\xFC\0\"\0}\0]\0", 50)},
+        {"utf16le bom", Utf16Le(u"\uFEFF[{\"profile_name\":\"\u00fc\"}]")},
         {"cp1252", "[{\"profile_name\":\"\xFC\"}]"},
     };
     for (const auto& [name, bytes] : files) {

@@ -43,12 +43,12 @@ TEST(ProfileHistory, UndoAndRedoWalkTheVersions) {
     const int undos[] = {1, 0};
     for (int expected : undos) {
         ASSERT_TRUE(h.Undo(p));
-        EXPECT_EQ(p.LCID, expected);
+        EXPECT_EQ(int(p.LCID), expected);
     }
     EXPECT_FALSE(h.Undo(p));
     for (int expected : {1, 2}) {
         ASSERT_TRUE(h.Redo(p));
-        EXPECT_EQ(p.LCID, expected);
+        EXPECT_EQ(int(p.LCID), expected);
     }
     EXPECT_FALSE(h.Redo(p));
 }
@@ -64,7 +64,7 @@ TEST(ProfileHistory, NewVersionDiscardsTheRedoBranch) {
     EXPECT_FALSE(h.CanRedo());
     EXPECT_EQ(h.Count(), 3);
     ASSERT_TRUE(h.Undo(p));
-    EXPECT_EQ(p.LCID, 1);
+    EXPECT_EQ(int(p.LCID), 1);
 }
 
 TEST(ProfileHistory, KeepsAtMostOneHundredCopies) {
@@ -82,7 +82,7 @@ TEST(ProfileHistory, KeepsAtMostOneHundredCopies) {
     int undos = 0;
     while (h.Undo(p)) ++undos;
     EXPECT_EQ(undos, 99);
-    EXPECT_EQ(p.LCID, 51);
+    EXPECT_EQ(int(p.LCID), 51);
 }
 
 TEST(BuildProfileSetFromList, TakesTheFirstTenAndAValidActiveIndex) {

@@ -165,7 +165,7 @@ TEST(ProfileImage, DecoderRules) {
         {"name length 17", B({0x02, 0x08, 0x07, 0x04, 17}) + Zeros(17), false, nullptr},
         {"name past the end", B({0x02, 0x08, 0x07, 0x04, 3, 'a', 'b'}), false, nullptr},
         {"header only", header, true,
-         [](const TProfile& p) { EXPECT_EQ(p.ProfileVersion, 2); EXPECT_EQ(p.LCID, 1031); }},
+         [](const TProfile& p) { EXPECT_EQ(int(p.ProfileVersion), 2); EXPECT_EQ(int(p.LCID), 1031); }},
         {"full 16-byte name", B({0x02, 0x08, 0, 0, 16}) + TBytes(16, 'x'), true,
          [](const TProfile& p) { EXPECT_EQ(NameByteLength(p.ProfileName), 16); }},
         {"last record claims too much", header + B({0x01, 24, 0}) + Zeros(23), false, nullptr},
@@ -248,7 +248,7 @@ TEST(SetImage, ActiveIndexOutsideTheProfilesBecomesZero) {
     EXPECT_EQ(decoded.ID, 5);
     EXPECT_EQ(decoded.ProfileCount, 1);
     EXPECT_EQ(decoded.ActiveProfileIndex, 0);
-    EXPECT_EQ(decoded.Profiles[0].ProfileVersion, 2);
+    EXPECT_EQ(int(decoded.Profiles[0].ProfileVersion), 2);
 }
 
 TEST(SetImage, DecoderFailures) {

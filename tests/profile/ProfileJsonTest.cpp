@@ -70,7 +70,7 @@ TEST(ProfileJson, ReaderDefaultsAndTolerance) {
          [&](const TProfile& p) {
              const THIDConsumerSysConfig c = sw1(p).ConsumerControl;
              EXPECT_EQ(c.UsagePage, 12);
-             EXPECT_EQ(c.UsageCode, 0);
+             EXPECT_EQ(int(c.UsageCode), 0);
          }},
         {"consumer control of the wrong kind", Switch1(R"({"switch_type":3,"consumer_control":[1]})"),
          [&](const TProfile& p) { EXPECT_EQ(sw1(p).ConsumerControl.UsagePage, 0); }},
@@ -118,8 +118,8 @@ TEST(ProfileJson, ReaderDefaultsAndTolerance) {
          }},
         {"ill-typed objects take defaults", R"({"profile_version":"x","hid_input":5,"switch_configs":{},"keyboard_layout_lcid":true})",
          [](const TProfile& p) {
-             EXPECT_EQ(p.ProfileVersion, 2);
-             EXPECT_EQ(p.LCID, 1);
+             EXPECT_EQ(int(p.ProfileVersion), 2);
+             EXPECT_EQ(int(p.LCID), 1);
          }},
     };
     for (const auto& c : cases) {

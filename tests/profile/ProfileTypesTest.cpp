@@ -10,7 +10,7 @@ TEST(ProfileTypes, ClearedProfileHasNoActionsAndNoName) {
     TProfile p;
     std::memset(&p, 0xAB, sizeof p);
     p.Clear();
-    EXPECT_EQ(p.ProfileVersion, 0);
+    EXPECT_EQ(int(p.ProfileVersion), 0);
     EXPECT_EQ(NameByteLength(p.ProfileName), 0);
     EXPECT_EQ(p.HIDInput.EnabledUSB, 0);
     EXPECT_EQ(p.HIDInput.EnabledBT, 0);

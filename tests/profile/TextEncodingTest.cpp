@@ -44,4 +44,6 @@ TEST(TextEncoding, NameFieldKeepsSixteenBytes) {
     NameFromUtf8(name, "\u4e2d");
     EXPECT_EQ(NameToUtf8(name), "?");
     EXPECT_EQ(name[1], 0);
+    NameFromUtf8(name, std::string("a\0b", 3));  // text ends at the zero
+    EXPECT_EQ(std::string(name, 3), std::string("a\0\0", 3));
 }

@@ -1,0 +1,44 @@
+// The command-line tool's commands: each lives in a file of its own and is listed once
+// in Commands.cpp; main.cpp dispatches to them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltramx::cli {
+
+enum TExitCode : int {
+    ExitOk = 0,
+    ExitFailure = 1,       // the work could not be done (an output could not be written, ...)
+    ExitInvalidInput = 2,  // unreadable or invalid input, or a wrong command line
+};
+
+// Ends a command with an exit code and one line for standard error.
+class TCliError : public std::runtime_error {
+public:
+    TCliError(TExitCode code, const std::string& message) : std::runtime_error(message), FCode(code) {}
+    TExitCode Code() const { return FCode; }
+
+private:
+    TExitCode FCode;
+};
+
+struct TCliCommand {
+    std::string_view Name;
+    std::string_view Arguments;  // as shown in the usage line, e.g. "IN OUT"
+    std::string_view Summary;    // one line for the tool's help
+    std::string_view Help;       // the command's own help text after the usage line
+    int (*Run)(const std::vector<std::string>& args);
+};
+
+const std::vector<const TCliCommand*>& AllCommands();
+
+// Raises the usage error of a command that got the wrong number of arguments.
+void RequireArgumentCount(const TCliCommand& command, const std::vector<std::string>& args, std::size_t count);
+
+extern const TCliCommand ConvertCommand;
+extern const TCliCommand ShowCommand;
+
+}  // namespace veltramx::cli

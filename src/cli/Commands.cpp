@@ -1,0 +1,17 @@
+#include "cli/CliCommand.h"
+
+namespace veltramx::cli {
+
+const std::vector<const TCliCommand*>& AllCommands() {
+    static const std::vector<const TCliCommand*> commands = {&ConvertCommand, &ShowCommand};
+    return commands;
+}
+
+void RequireArgumentCount(const TCliCommand& command, const std::vector<std::string>& args, std::size_t count) {
+    if (args.size() == count) return;
+    throw TCliError(ExitInvalidInput, "usage: veltramx-cli " + std::string(command.Name) + " " +
+                                          std::string(command.Arguments) + " (see veltramx-cli " +
+                                          std::string(command.Name) + " --help)");
+}
+
+}  // namespace veltramx::cli

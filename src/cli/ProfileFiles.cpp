@@ -1,0 +1,86 @@
+#include "cli/ProfileFiles.h"
+
+#include "cli/CliCommand.h"
+#include "profile/ProfileSetBuilder.h"
+#include "profile/TextEncoding.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace veltramx::cli {
+namespace {
+
+std::string LowerExtension(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+TCliError InputError(const std::filesystem::path& path, const std::string& problem) {
+    return TCliError(ExitInvalidInput, path.string() + ": " + problem);
+}
+
+}  // namespace
+
+TProfileFileKind KindOfFile(const std::filesystem::path& path) {
+    const std::string ext = LowerExtension(path);
+    if (ext == ".profj") return TProfileFileKind::List;
+    if (ext == ".bin") return TProfileFileKind::Image;
+    if (ext == ".json") return TProfileFileKind::SetDocument;
+    throw InputError(path, "unknown file type \"" + path.extension().string() +
+                               "\" (use .profj, .bin or .json)");
+}
+
+TProfileFile LoadProfileFile(const std::filesystem::path& path) {
+    TProfileFile content{KindOfFile(path), {}, {}};
+    content.Set.Clear();
+    try {
+        const std::string bytes = ReadFileBytes(path);
+        switch (content.Kind) {
+        case TProfileFileKind::List:
+            content.Profiles = ProfileListFromText(DecodeTextFile(bytes));
+            return content;
+        case TProfileFileKind::Image:
+            if (!content.Set.FromBlob(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+                throw InputError(path, "not a valid profile-set image");
+            break;
+        case TProfileFileKind::SetDocument:
+            content.Set = ProfileSetFromText(DecodeTextFile(bytes));
+            break;
+        }
+    } catch (const TProfileFileError& e) {
+        throw TCliError(ExitInvalidInput, e.what());
+    } catch (const TJsonReadError& e) {
+        throw InputError(path, e.what());
+    }
+    content.Profiles.assign(content.Set.Profiles, content.Set.Profiles + content.Set.ProfileCount);
+    return content;
+}
+
+TProfileSet SetOf(const TProfileFile& content) {
+    return content.Kind == TProfileFileKind::List ? BuildProfileSetFromList(content.Profiles, 0) : content.Set;
+}
+
+void SaveProfileFile(const std::filesystem::path& path, const TProfileFile& content) {
+    const TProfileFileKind kind = KindOfFile(path);
+    try {
+        switch (kind) {
+        case TProfileFileKind::List:
+            WriteProfileListFile(path, content.Profiles);
+            break;
+        case TProfileFileKind::Image: {
+            const TBytes image = SetOf(content).ToBlob();
+            if (image.empty()) throw TCliError(ExitFailure, path.string() + ": the set cannot be encoded as an image");
+            WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+            break;
+        }
+        case TProfileFileKind::SetDocument:
+            WriteFileAtomically(path, ProfileSetToText(SetOf(content)) + "\r\n");
+            break;
+        }
+    } catch (const TProfileFileError& e) {
+        throw TCliError(ExitFailure, e.what());
+    }
+}
+
+}  // namespace veltramx::cli

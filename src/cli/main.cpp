@@ -1,0 +1,70 @@
+// veltramx-cli: works with the adapter's profile files from the command line.
+#include "cli/CliCommand.h"
+
+#include <exception>
+#include <iostream>
+#include <new>
+
+using namespace veltramx::cli;
+
+namespace {
+
+void PrintToolHelp(std::ostream& out) {
+    out << "usage: veltramx-cli COMMAND [ARGUMENTS]\n\n"
+           "Commands:\n";
+    for (const TCliCommand* c : AllCommands()) {
+        const std::string head = std::string(c->Name) + " " + std::string(c->Arguments);
+        out << "  " << head << std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') << c->Summary << "\n";
+    }
+    out << "\n'veltramx-cli COMMAND --help' describes a command.\n"
+           "Exit codes: 0 success, 1 the work could not be done, 2 invalid input.\n";
+}
+
+bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+const TCliCommand* FindCommand(const std::string& name) {
+    for (const TCliCommand* c : AllCommands())
+        if (c->Name == name) return c;
+    return nullptr;
+}
+
+int Run(const std::vector<std::string>& argv) {
+    if (argv.empty()) {
+        PrintToolHelp(std::cerr);
+        return ExitInvalidInput;
+    }
+    if (IsHelp(argv[0]) || argv[0] == "help") {
+        PrintToolHelp(std::cout);
+        return ExitOk;
+    }
+    const TCliCommand* command = FindCommand(argv[0]);
+    if (command == nullptr) {
+        std::cerr << "veltramx-cli: unknown command \"" << argv[0] << "\" (see veltramx-cli --help)\n";
+        return ExitInvalidInput;
+    }
+    const std::vector<std::string> args(argv.begin() + 1, argv.end());
+    for (const auto& arg : args) {
+        if (IsHelp(arg)) {
+            std::cout << "usage: veltramx-cli " << command->Name << " " << command->Arguments << "\n\n"
+                      << command->Help;
+            return ExitOk;
+        }
+    }
+    return command->Run(args);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const TCliError& e) {
+        std::cerr << "veltramx-cli: " << e.what() << "\n";
+        return e.Code();
+    } catch (const std::bad_alloc&) {
+        std::cerr << "veltramx-cli: out of memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "veltramx-cli: " << e.what() << "\n";
+    }
+    return ExitFailure;
+}
