@@ -33,8 +33,9 @@ constexpr qreal TableLeft = 45;
 constexpr qreal TableRight = 560;
 constexpr qreal ColumnX[] = {50, 110, 230, 400};
 constexpr qreal ColumnWidth[] = {60, 120, 170, 155};
-// Room kept free between a text and whatever follows it on the line.
-constexpr qreal TextGap = 8;
+// Room kept free after a table cell's text, and after the longest label of a section.
+constexpr qreal CellGap = 6;
+constexpr qreal LabelGap = 10;
 constexpr qreal HeaderTop = 50;
 constexpr qreal DateX = 395;
 constexpr qreal RuleRight = 545;
@@ -46,6 +47,7 @@ constexpr int SectionSize = 14;
 constexpr int BodySize = 11;
 constexpr int SmallSize = 10;
 constexpr int SmallestCellSize = 7;
+constexpr int SmallestTitleSize = 12;  // any 16-character name fits before the date
 
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb SwitchTitleColour = 0xFF0A7DD7;
@@ -144,7 +146,7 @@ private:
     void DrawPageHeader(const QString& Title) {
         FY = HeaderTop;
         SetFont(TitleSize, Black);
-        FPainter.drawText(QPointF(TextX, FY + 18), Title);
+        DrawFitted(QPointF(TextX, FY + 18), DateX - TextX - LabelGap, Title, SmallestTitleSize);
         SetFont(SmallSize, Black);
         FPainter.drawText(QPointF(DateX, FY + 16), FDate);
         FY += 32;
@@ -164,7 +166,7 @@ private:
 
     void DrawTableRow(const std::array<QString, 4>& Texts) {
         SetFont(BodySize, Black);
-        for (int column = 0; column < 4; ++column) DrawCell(ColumnX[column], ColumnWidth[column] - TextGap, Texts[column]);
+        for (int column = 0; column < 4; ++column) DrawCell(ColumnX[column], ColumnWidth[column] - CellGap, Texts[column]);
         DrawLine(QLineF(TableLeft, FY + LineHeight, TableRight, FY + LineHeight), 0.8, RowLine);
         FY += LineHeight;
     }
@@ -214,7 +216,7 @@ private:
         qreal widest = 0;
         for (const TValueLines* lines : {&Output, &Input})
             for (const auto& line : *lines) widest = std::max(widest, metrics.horizontalAdvance(line.first));
-        return std::max(ValueX, TextX + widest + TextGap);
+        return std::max(ValueX, TextX + widest + LabelGap);
     }
 
     void DrawOutputSection(const TValueLines& Lines, qreal ValueColumnX) {
@@ -254,15 +256,18 @@ private:
         }
     }
 
+    void DrawCell(qreal X, qreal Room, const QString& Text) {
+        DrawFitted(QPointF(X, FY + BaselineOffset), Room, Text, SmallestCellSize);
+    }
+
     // A text too wide for its room is set smaller, down to a size still easy to read,
     // and only then shortened, so it never runs into the next column or off the table.
-    void DrawCell(qreal X, qreal Room, const QString& Text) {
+    void DrawFitted(const QPointF& Baseline, qreal Room, const QString& Text, int SmallestSize) {
         const QFont normal = FPainter.font();
         QFont font = normal;
-        while (font.pointSize() > SmallestCellSize && TextWidth(font, Text) > Room)
-            font.setPointSize(font.pointSize() - 1);
+        while (font.pointSize() > SmallestSize && TextWidth(font, Text) > Room) font.setPointSize(font.pointSize() - 1);
         FPainter.setFont(font);
-        DrawText(X, QFontMetricsF(font, FPainter.device()).elidedText(Text, Qt::ElideRight, Room));
+        FPainter.drawText(Baseline, QFontMetricsF(font, FPainter.device()).elidedText(Text, Qt::ElideRight, Room));
         FPainter.setFont(normal);
     }
 

@@ -63,9 +63,10 @@ TProfile Profile(const char* name, std::uint8_t buttonsDisabledMask, std::uint8_
     return p;
 }
 
-// Three profiles that differ where the report has choices to make.
+// Three profiles that differ where the report has choices to make. The first name is
+// the widest there is: the title must get smaller, never shorter.
 TProfileList ThreeProfiles() {
-    return {Profile("ABCDEFGHIJKLMNOP", 5, 1, 3, THID_DeviceType::HIDMouseKeyboardCombo),
+    return {Profile("WWWWWWWWWWWWWWWW", 5, 1, 3, THID_DeviceType::HIDMouseKeyboardCombo),
             Profile("Zwei", 0, 0, 7, THID_DeviceType::HIDJoystick),
             Profile("Drei", 8, 1, 0, static_cast<THID_DeviceType>(5))};
 }
@@ -117,7 +118,7 @@ TEST_F(ProfileReport, GivesOneA4PagePerProfileWithItsPositionInTheFooter) {
 
     const QStringList pages = ReadPdfPages(file);
     ASSERT_EQ(pages.size(), 3);
-    const char* titles[] = {"Profile: ABCDEFGHIJKLMNOP", "Profile: Zwei", "Profile: Drei"};
+    const char* titles[] = {"Profile: WWWWWWWWWWWWWWWW", "Profile: Zwei", "Profile: Drei"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(pages[i].contains(QString::fromUtf8(titles[i])));
