@@ -111,7 +111,9 @@ void TAdapter::HostClosed() {
     FInput.clear();
     FBinary = TBinary::bnNone;
     FBinaryData.clear();
-    if (FMode == TMode::mdBridge) {
+    // The configurator closes the port before its flashing tool opens it, so
+    // only a close after loader traffic ends the session.
+    if (FMode == TMode::mdBridge && FBridgeBytes > 0) {
         Note("bridge closed after " + std::to_string(FBridgeBytes) + " bytes; back to the application");
         FMode = TMode::mdApplication;
     }

@@ -44,8 +44,8 @@ public:
     std::vector<TStep> Feed(const char* data, size_t size);
     // The port came up (again) in this mode.
     void Boot(TMode mode);
-    // The host closed its side of the port: half-read input is dropped and a
-    // bridge session ends.
+    // The host closed its side of the port: half-read input is dropped, and a
+    // bridge session that has carried loader traffic ends.
     void HostClosed();
 
     TMode Mode() const { return FMode; }

@@ -49,7 +49,6 @@ TDevicePicture::TDevicePicture(QWidget* parent) : QWidget(parent) {
     FDisplayLabel->setObjectName("DisplayLabel");
     FDisplayLabel->setAlignment(Qt::AlignCenter);
     FDisplayLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    FDisplayLabel->setStyleSheet("color: #9FE8FF; background: transparent;");
 }
 
 QFont TDevicePicture::DisplayFont() {
@@ -90,9 +89,13 @@ void TDevicePicture::PlaceChildren() {
         FSwitchAreas[i]->setGeometry(ToWidget(area).toAlignedRect());
     }
     for (int b = 0; b < 3; ++b) FFrontAreas[b]->setGeometry(ToWidget(BaseFrontButtonRect(b)).toAlignedRect());
-    QFont f = DisplayFont();
-    f.setPixelSize(qMax(6, int(f.pixelSize() * Scale())));
-    FDisplayLabel->setFont(f);
+    // The style sheet sets the application's font size on every widget, so the
+    // display's scaled font goes through a style sheet as well.
+    const QFont f = DisplayFont();
+    FDisplayLabel->setStyleSheet(QStringLiteral("color: #9FE8FF; background: transparent; font-family: '%1'; "
+                                                "font-weight: bold; font-size: %2px;")
+                                     .arg(f.family())
+                                     .arg(qMax(6, int(f.pixelSize() * Scale()))));
     FDisplayLabel->setGeometry(ToWidget(DisplayTextRect).toAlignedRect());
 }
 
@@ -144,9 +147,6 @@ void TDevicePicture::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0x5F, 0xB8, 0xD8));
     p.drawText(QRectF(glass.left() + 6, glass.top() + 3, glass.width() - 12, 12), Qt::AlignLeft | Qt::AlignVCenter,
                "PROFILE");
-    p.setPen(QColor(0x3F, 0xD0, 0x7F));
-    p.drawText(QRectF(glass.left() + 6, glass.top() + 3, glass.width() - 12, 12), Qt::AlignRight | Qt::AlignVCenter,
-               QString::fromUtf8("\u25CF USB"));
     // Reflection across the glass.
     QPainterPath sheen;
     sheen.moveTo(glass.topLeft() + QPointF(4, 0));

@@ -9,6 +9,7 @@ namespace veltramx {
 
 namespace {
 constexpr int Gap = 22;
+constexpr int Inset = 14;  // room for the buttons' glow
 }
 
 TDeviceView::TDeviceView(QWidget* parent) : QWidget(parent) {
@@ -39,13 +40,13 @@ void TDeviceView::resizeEvent(QResizeEvent*) { PlaceChildren(); }
 
 void TDeviceView::PlaceChildren() {
     const int buttonWidth = qBound(132, int(width() * 0.2), 200);
-    const QRect pictureArea(buttonWidth + Gap, 0, width() - 2 * (buttonWidth + Gap), height());
+    const QRect pictureArea(Inset + buttonWidth + Gap, 0, width() - 2 * (Inset + buttonWidth + Gap), height());
     FPicture->setGeometry(pictureArea);
     const qreal spacing = FPicture->SocketCentre(1).y() - FPicture->SocketCentre(0).y();
     const int buttonHeight = qBound(36, int(spacing) - 8, 58);
     for (int i = 0; i < 8; ++i) {
         const QPointF socket = FPicture->mapTo(this, FPicture->SocketCentre(i).toPoint());
-        const int x = i < 4 ? 0 : width() - buttonWidth;
+        const int x = i < 4 ? Inset : width() - Inset - buttonWidth;
         FButtons[i]->setGeometry(x, int(socket.y()) - buttonHeight / 2, buttonWidth, buttonHeight);
     }
 }

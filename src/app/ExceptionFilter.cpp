@@ -33,16 +33,16 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        HandleAppException(e);
+        HandleAppException(e, FDisplay);
     } catch (...) {
         FDisplay(QStringLiteral("Unknown error"));
     }
     return false;
 }
 
-void TApplication::HandleAppException(const std::exception& e) {
+void HandleAppException(const std::exception& e, const TErrorDisplay& display) {
     if (IsDeviceGoneError(e)) return;
-    FDisplay(QString::fromUtf8(e.what()));
+    display(QString::fromUtf8(e.what()));
 }
 
 }  // namespace veltramx

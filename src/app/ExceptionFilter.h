@@ -11,17 +11,17 @@ namespace veltramx {
 // The error of a device that was unplugged or vanished during an exchange.
 bool IsDeviceGoneError(const std::exception& e);
 
+using TErrorDisplay = std::function<void(const QString& text)>;
+
+// Drops device-gone errors; shows every other error's message.
+void HandleAppException(const std::exception& e, const TErrorDisplay& display);
+
+// Routes exceptions that escape event delivery to HandleAppException, shown in a message box.
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    using TErrorDisplay = std::function<void(const QString& text)>;
-
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // Where errors are shown; a message box by default.
-    void SetErrorDisplay(TErrorDisplay display) { FDisplay = std::move(display); }
-    void HandleAppException(const std::exception& e);
 
 private:
     TErrorDisplay FDisplay;

@@ -53,7 +53,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     resize(1280, 800);
     setMinimumSize(1120, 720);
 
-    FTexts.KeyMapping = [this] { return FKeyMapping.get(); };
+    FTexts.KeyMapping = [this] { return FKeyMapping; };
     FTexts.Categories = [this]() -> const std::vector<TConsumerCategory>& { return I18n.Categories(); };
     FTexts.ProfileEntries = [this] { return FEditor.EntryTexts(); };
 
@@ -111,7 +111,11 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     ActionList1Update();
 }
 
-TMainform::~TMainform() { qApp->removeEventFilter(this); }
+TMainform::~TMainform() {
+    qApp->removeEventFilter(this);
+    // The controls refer to the editor and the key table; they go before those members do.
+    delete takeCentralWidget();
+}
 
 void TMainform::CreateActions() {
     using icons::TIcon;
@@ -383,12 +387,12 @@ void TMainform::StartLocalisation() {
         FInputPanel->KeyComboJMC()->SetDisplayLang(lang);
     });
     I18n.SetOnReloadKeymap([this](const QString& fileName) {
-        auto mapping = std::make_unique<TKeyMappingList>();
+        auto mapping = std::make_shared<TKeyMappingList>();
         mapping->LoadFromJSON(fileName);
         FKeyMapping = std::move(mapping);
-        FInputPanel->KeyComboMC()->SetKeyMappingList(FKeyMapping.get());
-        FInputPanel->KeyComboJMC()->SetKeyMappingList(FKeyMapping.get());
-        if (TKeyCaptureEdit* key = FSwitchPanel->KeyComboEdit()) key->SetKeyMappingList(FKeyMapping.get());
+        FInputPanel->KeyComboMC()->SetKeyMappingList(FKeyMapping);
+        FInputPanel->KeyComboJMC()->SetKeyMappingList(FKeyMapping);
+        if (TKeyCaptureEdit* key = FSwitchPanel->KeyComboEdit()) key->SetKeyMappingList(FKeyMapping);
     });
     try {
         I18n.SetLanguage("en");

@@ -54,7 +54,7 @@ public:
     TOutputRow* OutputRow() const { return FOutputRow; }
     TDeviceView* DeviceView() const { return FDeviceView; }
     TInputDevicesRow* InputRow() const { return FInputRow; }
-    const TKeyMappingList* KeyMapping() const { return FKeyMapping.get(); }
+    std::shared_ptr<const TKeyMappingList> KeyMapping() const { return FKeyMapping; }
     QStringList LogLines() const;
     void AppendLog(const QString& line);
     // The window has been shown once: device reads and USB arrivals may run.
@@ -119,7 +119,7 @@ private:
 
     TProfileListEditor FEditor;
     TI18nManager I18n;
-    std::unique_ptr<TKeyMappingList> FKeyMapping;
+    std::shared_ptr<const TKeyMappingList> FKeyMapping;
     TSwitchTextContext FTexts;
     TMainformDialogs FDialogs;
     TDeviceSeam* FDevice = nullptr;

@@ -289,9 +289,8 @@ void TSwitchPanel::FillRowValues(const TSwitchBehavior& b) {
     case TSwitchType::stKeySequence:
         if (auto* edit = FDynamicFields->findChild<QLineEdit*>("Edit_KeySequence")) {
             const TKeySequence sequence = b.KeySequence;
-            edit->setText(FTexts.KeyMapping && FTexts.KeyMapping()
-                              ? ToString(sequence, *FTexts.KeyMapping())
-                              : QString());
+            const auto mapping = FTexts.KeyMapping ? FTexts.KeyMapping() : nullptr;
+            edit->setText(mapping ? ToString(sequence, *mapping) : QString());
         }
         break;
     case TSwitchType::stConsumerControl: {
@@ -359,8 +358,7 @@ void TSwitchPanel::KeySequenceChanged(const QString& text) {
     if (b.SwitchType != TSwitchType::stKeySequence) return;
     TKeySequence sequence{};
     sequence.Clear();
-    if (FTexts.KeyMapping && FTexts.KeyMapping())
-        FromString(sequence, text, *FTexts.KeyMapping());
+    if (const auto mapping = FTexts.KeyMapping ? FTexts.KeyMapping() : nullptr) FromString(sequence, text, *mapping);
     b.KeySequence = sequence;
     emit SwitchEdited();
 }

@@ -12,8 +12,9 @@
 // operation that caused them. A notification still queued when the transport
 // is destroyed is dropped.
 //
-// Threads: no lock; one thread uses the transport at a time. Destroy it on
-// the notify context's thread, or after the notifications have run.
+// Threads: no lock; one thread uses the transport at a time (the device
+// thread). Handlers run without a lock, so do not destroy the transport on
+// another thread while one of its handlers is running.
 //
 // Time-outs (ReadExact's, the 2000 ms write limit) pass through ScaledMs, so
 // tests can shrink them with SetTimeScale.

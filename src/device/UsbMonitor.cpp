@@ -3,6 +3,7 @@
 #include "device/PortSearch.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -120,7 +121,7 @@ QString GetComPortFromDevicePath(const QString& DevicePath) {
 TComponentUSB::TComponentUSB(QObject* owner) : TComponentUSB(owner, SysfsRoot()) {}
 
 TComponentUSB::TComponentUSB(QObject* owner, const QString& sysfsRoot) : QObject(owner), FSysfsRoot(sysfsRoot) {
-    if (fs::path(sysfsRoot.toStdString()).lexically_normal() == fs::path("/sys"))
+    if (QDir::cleanPath(sysfsRoot) == QLatin1String("/sys"))
         StartUdevMonitor();
     else
         StartSysfsWatch();

@@ -16,7 +16,7 @@ QString Pick(const TText (&entries)[N], int value) {
     return value >= 0 && value < int(N) ? TranslateText(entries[value]) : TranslateText(TText::txTypeUnknown);
 }
 
-const TKeyMappingList* Mapping(const TSwitchTextContext& context) {
+std::shared_ptr<const TKeyMappingList> Mapping(const TSwitchTextContext& context) {
     return context.KeyMapping ? context.KeyMapping() : nullptr;
 }
 
@@ -27,11 +27,11 @@ const std::vector<TConsumerCategory>& Categories(const TSwitchTextContext& conte
 
 QString KeyComboText(const TSwitchBehavior& b, const TSwitchTextContext& context) {
     const THIDKeyConfig combo = b.KeyCombination.HIDKeyConfig;
-    return KeyComboToText(combo, Mapping(context), KeyLabelLanguage);
+    return KeyComboToText(combo, Mapping(context).get(), KeyLabelLanguage);
 }
 
 QString KeySequenceText(const TSwitchBehavior& b, const TSwitchTextContext& context) {
-    const TKeyMappingList* mapping = Mapping(context);
+    const std::shared_ptr<const TKeyMappingList> mapping = Mapping(context);
     if (!mapping) return {};
     const TKeySequence sequence = b.KeySequence;
     return ToString(sequence, *mapping);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "i18n/I18nManager.h"
@@ -15,7 +16,7 @@ namespace veltramx {
 
 // Where the texts find the key table, the consumer-key catalogue and the list entries.
 struct TSwitchTextContext {
-    std::function<const TKeyMappingList*()> KeyMapping;
+    std::function<std::shared_ptr<const TKeyMappingList>()> KeyMapping;
     std::function<const std::vector<TConsumerCategory>&()> Categories;
     std::function<QStringList()> ProfileEntries;
 };

@@ -20,7 +20,8 @@ void FromString(TKeySequence& Sequence, const QString& Text, const TKeyMappingLi
     for (int step = 0; step < steps; ++step) {
         const char32_t character = characters[step];
         TKeyMapping entry;
-        if (!Mapping.TryGetEntryForChar(character, entry)) continue;
+        // An entry without a usable usage cannot type the character either.
+        if (!Mapping.TryGetEntryForChar(character, entry) || entry.HID < 1 || entry.HID > 255) continue;
         const QString text = QString::fromUcs4(&character, 1);
         Sequence.KeyCodes[step] = static_cast<std::uint8_t>(entry.HID);
         Sequence.Modifiers[step] = text == entry.AltGrChar ? AltGrCharModifier

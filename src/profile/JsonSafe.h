@@ -2,6 +2,8 @@
 // default instead of failing. Each looks up a direct member by name.
 #pragma once
 
+#include "profile/JsonFwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -9,8 +11,6 @@
 #include <string_view>
 
 namespace veltramx {
-
-using TJson = nlohmann::ordered_json;
 
 // Raised when a document cannot be read as a whole; the message says why.
 class TJsonReadError : public std::runtime_error {

@@ -15,6 +15,9 @@ namespace {
 // nesting would let a hostile file exhaust the stack when it is printed.
 constexpr int MaxNestingDepth = 64;
 
+// Far above any real profile file; stops a device such as /dev/zero from being read forever.
+constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
+
 std::string SystemError(const std::string& what, const std::filesystem::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
@@ -70,7 +73,23 @@ std::filesystem::path TemporarySibling(const std::filesystem::path& path) {
 }  // namespace
 
 std::string JsonToDocumentText(const TJson& json) {
-    return json.dump(-1, ' ', true, TJson::error_handler_t::replace);
+    // The library writes \b \f \n \r \t in their short forms; every other control
+    // character, and everything above ASCII, already comes as a \u escape.
+    const std::string dumped = json.dump(-1, ' ', true, TJson::error_handler_t::replace);
+    std::string text;
+    text.reserve(dumped.size());
+    for (std::size_t i = 0; i < dumped.size(); ++i) {
+        text += dumped[i];
+        if (dumped[i] != '\\') continue;
+        const char next = dumped[++i];
+        const char* escape = next == 'b' ? "u0008" : next == 'f' ? "u000c" : next == 'n' ? "u000a"
+                           : next == 'r' ? "u000d" : next == 't' ? "u0009" : nullptr;
+        if (escape != nullptr)
+            text += escape;
+        else
+            text += next;
+    }
+    return text;
 }
 
 TJson ParseDocumentText(std::string_view utf8) {
@@ -125,6 +144,9 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
     std::string bytes;
     char buffer[65536];
     for (;;) {
+        if (bytes.size() > MaxFileSize)
+            throw TProfileFileError("cannot read " + path.string() + ": larger than " +
+                                    std::to_string(MaxFileSize >> 20) + " MiB, not a profile file");
         const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {

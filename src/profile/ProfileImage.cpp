@@ -4,9 +4,13 @@
 #include "profile/ProfileTypes.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace veltramx {
 namespace {
+
+// Raw records are the records' own bytes, which the image defines as little-endian.
+static_assert(std::endian::native == std::endian::little);
 
 constexpr std::uint8_t SetImageFormat = 1;
 constexpr std::uint8_t ProfileImageFormat = 2;
@@ -21,6 +25,8 @@ constexpr std::size_t RawSwitchSize = sizeof(TSwitchConfig);
 class TWriter {
 public:
     explicit TWriter(TBytes& out) : FOut(out) {}
+    TBytes& Out() { return FOut; }
+    std::size_t Size() const { return FOut.size(); }
     void U8(std::uint8_t v) { FOut.push_back(v); }
     void U16(std::uint16_t v) {
         U8(static_cast<std::uint8_t>(v & 0xFF));
@@ -35,10 +41,19 @@ public:
         U8(static_cast<std::uint8_t>(n));
         Bytes(name, static_cast<std::size_t>(n));
     }
-    void Record(std::uint8_t tag, const TBytes& data) {
-        U8(tag);
-        U16(static_cast<std::uint16_t>(data.size()));
-        Bytes(data.data(), data.size());
+    // Reserves a u16 length, filled in by EndLength once what it counts is written.
+    std::size_t BeginLength() {
+        const std::size_t at = Size();
+        U16(0);
+        return at;
+    }
+    // False when the length does not fit 16 bits.
+    bool EndLength(std::size_t at) {
+        const std::size_t n = Size() - at - 2;
+        if (n > 0xFFFF) return false;
+        FOut[at] = static_cast<std::uint8_t>(n & 0xFF);
+        FOut[at + 1] = static_cast<std::uint8_t>(n >> 8);
+        return true;
     }
 
 private:
@@ -58,28 +73,8 @@ std::uint16_t ReadU16(const std::uint8_t* p) {
 }
 
 template <typename T>
-TBytes RawBytes(const T& record) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
-    return TBytes(p, p + sizeof(T));
-}
-
-template <typename T>
 void CopyRaw(T& record, const std::uint8_t* data) {
     std::memcpy(static_cast<void*>(&record), data, sizeof(T));
-}
-
-TBytes EncodeCompactSwitch(const TSwitchConfig& config) {
-    TBytes data;
-    const TBytes shortBytes = EncodeBehavior(config.ShortPress);
-    data.push_back(config.UseLongPress);
-    data.push_back(static_cast<std::uint8_t>(shortBytes.size()));
-    data.insert(data.end(), shortBytes.begin(), shortBytes.end());
-    if (config.UseLongPress != 0) {
-        const TBytes longBytes = EncodeBehavior(config.LongPress);
-        data.push_back(static_cast<std::uint8_t>(longBytes.size()));
-        data.insert(data.end(), longBytes.begin(), longBytes.end());
-    }
-    return data;
 }
 
 // Whether the bytes hold everything their type needs (surplus bytes are allowed).
@@ -125,24 +120,7 @@ void DecodeCompactSwitch(const std::uint8_t* data, std::size_t d, TSwitchConfig&
     DecodeOrKeep(data + pos, b, config.LongPress);
 }
 
-// The data of a switch record. A compact record of exactly 131 bytes would be read
-// back as the raw form, so such a switch is written in the raw form instead, holding
-// exactly what the compact form would have given: the decoder sees the same switch
-// either way and nothing is changed on the way through.
-TBytes EncodeSwitch(const TSwitchConfig& config) {
-    TBytes compact = EncodeCompactSwitch(config);
-    if (compact.size() != RawSwitchSize) return compact;
-    TSwitchConfig normalized;
-    normalized.Clear();
-    DecodeCompactSwitch(compact.data(), compact.size(), normalized);
-    return RawBytes(normalized);
-}
-
-}  // namespace
-
-TBytes EncodeBehavior(const TSwitchBehavior& behavior) {
-    TBytes out;
-    TWriter w(out);
+void AppendBehavior(TWriter& w, const TSwitchBehavior& behavior) {
     w.U8(static_cast<std::uint8_t>(behavior.SwitchType));
     switch (behavior.SwitchType) {
     case TSwitchType::stKeyCombination: {
@@ -183,6 +161,65 @@ TBytes EncodeBehavior(const TSwitchBehavior& behavior) {
     default:
         break;
     }
+}
+
+// A behaviour preceded by its length byte (at most 66, so it always fits).
+void AppendSizedBehavior(TWriter& w, const TSwitchBehavior& behavior) {
+    const std::size_t at = w.Size();
+    w.U8(0);
+    AppendBehavior(w, behavior);
+    w.Out()[at] = static_cast<std::uint8_t>(w.Size() - at - 1);
+}
+
+// The data of a switch record. A compact record of exactly 131 bytes would be read
+// back as the raw form, so such a switch is written in the raw form instead, holding
+// exactly what the compact form would have given: the decoder sees the same switch
+// either way and nothing is changed on the way through.
+void AppendSwitchData(TWriter& w, const TSwitchConfig& config) {
+    const std::size_t start = w.Size();
+    w.U8(config.UseLongPress);
+    AppendSizedBehavior(w, config.ShortPress);
+    if (config.UseLongPress != 0) AppendSizedBehavior(w, config.LongPress);
+    if (w.Size() - start != RawSwitchSize) return;
+    TSwitchConfig normalized;
+    normalized.Clear();
+    DecodeCompactSwitch(w.Out().data() + start, RawSwitchSize, normalized);
+    w.Out().resize(start);
+    w.Bytes(&normalized, sizeof normalized);
+}
+
+template <typename T>
+void AppendRawRecord(TWriter& w, std::uint8_t tag, const T& record) {
+    w.U8(tag);
+    w.U16(sizeof(T));
+    w.Bytes(&record, sizeof(T));
+}
+
+void AppendProfileImage(TWriter& w, const TProfile& profile) {
+    w.U8(ProfileImageFormat);
+    w.U8(SwitchCount);
+    w.U16(profile.LCID);
+    w.Name(profile.ProfileName);
+    AppendRawRecord(w, TagHIDInput, profile.HIDInput);
+    AppendRawRecord(w, TagHIDOutput, profile.HIDOutput);
+    AppendRawRecord(w, TagMotionSpeed, profile.SwitchMotionSpeed);
+    for (int i = 0; i < SwitchCount; ++i) {
+        w.U8(static_cast<std::uint8_t>(TagFirstSwitch + i));
+        const std::size_t length = w.BeginLength();
+        AppendSwitchData(w, profile.SwitchConfigs[i]);
+        w.EndLength(length);  // a switch record holds at most 135 bytes
+    }
+}
+
+// Room for the largest profile image, so encoding does not reallocate.
+constexpr std::size_t LargestProfileImage = 1165;
+
+}  // namespace
+
+TBytes EncodeBehavior(const TSwitchBehavior& behavior) {
+    TBytes out;
+    TWriter w(out);
+    AppendBehavior(w, behavior);
     return out;
 }
 
@@ -234,16 +271,9 @@ bool DecodeBehavior(const std::uint8_t* data, std::size_t size, TSwitchBehavior&
 
 TBytes TProfile::ToV2Blob() const {
     TBytes out;
+    out.reserve(LargestProfileImage);
     TWriter w(out);
-    w.U8(ProfileImageFormat);
-    w.U8(SwitchCount);
-    w.U16(LCID);
-    w.Name(ProfileName);
-    w.Record(TagHIDInput, RawBytes(HIDInput));
-    w.Record(TagHIDOutput, RawBytes(HIDOutput));
-    w.Record(TagMotionSpeed, RawBytes(SwitchMotionSpeed));
-    for (int i = 0; i < SwitchCount; ++i)
-        w.Record(static_cast<std::uint8_t>(TagFirstSwitch + i), EncodeSwitch(SwitchConfigs[i]));
+    AppendProfileImage(w, *this);
     return out;
 }
 
@@ -289,6 +319,7 @@ TBytes TProfileSet::ToBlob() const {
     const std::uint8_t n = std::min<std::uint8_t>(ProfileCount, MaxProfiles);
     const std::uint8_t active = (n == 0 || ActiveProfileIndex >= n) ? 0 : ActiveProfileIndex;
     TBytes out;
+    out.reserve(HeaderSize + NameLength + n * (2 + LargestProfileImage));
     TWriter w(out);
     w.U8(SetImageFormat);
     w.U8(ID);
@@ -296,10 +327,9 @@ TBytes TProfileSet::ToBlob() const {
     w.U8(active);
     w.Name(Name);
     for (int i = 0; i < n; ++i) {
-        const TBytes image = Profiles[i].ToV2Blob();
-        if (image.size() > 0xFFFF) return {};
-        w.U16(static_cast<std::uint16_t>(image.size()));
-        w.Bytes(image.data(), image.size());
+        const std::size_t length = w.BeginLength();
+        AppendProfileImage(w, Profiles[i]);
+        if (!w.EndLength(length)) return {};
     }
     return out;
 }

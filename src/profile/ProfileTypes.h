@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "profile/JsonFwd.h"
 
 namespace veltramx {
 
@@ -48,11 +48,14 @@ constexpr int KeySequenceSteps = 32;
 constexpr int ChordKeys = 6;
 
 using TBytes = std::vector<std::uint8_t>;
-using TJson = nlohmann::ordered_json;
 
 #pragma pack(push, 1)
 
 // Byte-wise value semantics shared by every record: clear to zero, compare by bytes.
+// Records with a JSON form have ToJSON and FromJSON. FromJSON assigns what the object
+// holds and takes defaults for what it lacks; it expects a cleared record, except for
+// TProfile and TProfileSet, which clear themselves first. It raises TJsonReadError
+// where a document cannot be read at all.
 template <typename T>
 struct TPackedRecord {
     void Clear() { std::memset(static_cast<T*>(this), 0, sizeof(T)); }
@@ -63,16 +66,16 @@ struct TPackedRecord {
 struct THIDKeyConfig : TPackedRecord<THIDKeyConfig> {
     std::uint8_t Modifiers;
     std::uint8_t Keys[ChordKeys];
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
 struct TKeyCombination : TPackedRecord<TKeyCombination> {
     THIDKeyConfig HIDKeyConfig;
     TKeyCombiMode KeyCombiMode;
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
@@ -83,6 +86,7 @@ struct TKeySequence : TPackedRecord<TKeySequence> {
     // Steps before the first (0, 0) step.
     int StepCount() const;
     bool IsEmpty() const;
+
     // A JSON array of step objects, up to the first empty step.
     TJson ToJSON() const;
     void FromJSON(const TJson& json);
@@ -91,24 +95,24 @@ struct TKeySequence : TPackedRecord<TKeySequence> {
 struct THIDConsumerSysConfig : TPackedRecord<THIDConsumerSysConfig> {
     std::uint8_t UsagePage;
     std::uint16_t UsageCode;
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
 struct TButtonBehavior : TPackedRecord<TButtonBehavior> {
     std::uint8_t ButtonIndex;
     TButtonBehaviorKind Behavior;
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
 struct TChangeProfileBehavior : TPackedRecord<TChangeProfileBehavior> {
     TProfileChangeKind Kind;
     std::uint8_t TargetProfileIndex;
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
@@ -129,8 +133,8 @@ struct TSwitchBehavior : TPackedRecord<TSwitchBehavior> {
         TTremorAction TremorAction;
         std::uint8_t Payload[BehaviorPayloadSize];
     };
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
@@ -138,8 +142,8 @@ struct TSwitchConfig : TPackedRecord<TSwitchConfig> {
     TSwitchBehavior ShortPress;
     std::uint8_t UseLongPress;  // boolean byte; any non-zero value is true
     TSwitchBehavior LongPress;
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
@@ -156,8 +160,8 @@ struct THIDInputConfig : TPackedRecord<THIDInputConfig> {
     std::uint8_t KeyboardJoystickModeEnabled;
     std::uint8_t KeyboardJoystickControlToggleMode;
     THIDKeyConfig KeyboardJoystickControlKey;
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
@@ -165,8 +169,8 @@ struct THID_OutputConfig : TPackedRecord<THID_OutputConfig> {
     std::uint8_t BT_HostEnabled;
     std::uint8_t BT_HostSlot;
     THID_DeviceType HID_DeviceType;
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
@@ -175,8 +179,8 @@ struct TSwitchMotionSpeed : TPackedRecord<TSwitchMotionSpeed> {
     std::uint8_t RampDownLevel;
     std::uint8_t PointerSpeed;
     std::uint8_t ScrollSpeed;
+
     TJson ToJSON() const;
-    // Assigns the members present in the object; the record is expected to be cleared.
     void FromJSON(const TJson& json);
 };
 
@@ -188,6 +192,7 @@ struct TProfile : TPackedRecord<TProfile> {
     THID_OutputConfig HIDOutput;
     TSwitchConfig SwitchConfigs[SwitchCount];
     TSwitchMotionSpeed SwitchMotionSpeed;
+
     TJson ToJSON() const;
     void FromJSON(const TJson& json);
 
@@ -204,7 +209,8 @@ struct TProfileSet : TPackedRecord<TProfileSet> {
     std::uint8_t ActiveProfileIndex;
     std::uint8_t ProfileCount;
     TProfile Profiles[MaxProfiles];
-    // The set document; FromJSON clears the whole set first.
+
+    // The set document.
     TJson ToJSON() const;
     void FromJSON(const TJson& json);
 

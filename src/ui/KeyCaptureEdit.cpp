@@ -71,10 +71,10 @@ void TKeyCaptureEdit::CaptureKey(int Key, char32_t KeyChar, Qt::KeyboardModifier
     UpdateDisplay();
 }
 
-void TKeyCaptureEdit::UpdateDisplay() { setText(KeyComboToText(FKeyCombo, KeyMappingList, FLang)); }
+void TKeyCaptureEdit::UpdateDisplay() { setText(KeyComboToText(FKeyCombo, KeyMappingList.get(), FLang)); }
 
-void TKeyCaptureEdit::SetKeyMappingList(const TKeyMappingList* List) {
-    KeyMappingList = List;
+void TKeyCaptureEdit::SetKeyMappingList(std::shared_ptr<const TKeyMappingList> List) {
+    KeyMappingList = std::move(List);
     UpdateDisplay();
 }
 
@@ -111,7 +111,7 @@ bool TKeyCaptureEdit::event(QEvent* Event) {
 }
 
 void TKeyCaptureEdit::keyPressEvent(QKeyEvent* Event) {
-    const int key = VirtualKeyFromKeyEvent(*Event, KeyMappingList);
+    const int key = VirtualKeyFromKeyEvent(*Event, KeyMappingList.get());
     const QList<uint> characters = Event->text().toUcs4();
     const char32_t keyChar = key == 0 && !characters.isEmpty() ? characters.front() : 0;
     CaptureKey(key, keyChar, Event->modifiers());

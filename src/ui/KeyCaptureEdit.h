@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <memory>
 
 namespace veltramx {
 
@@ -25,7 +26,8 @@ public:
     void HandleVirtualKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
     void UpdateDisplay();
-    void SetKeyMappingList(const TKeyMappingList* List);
+    // Shared, so that a window replacing its table never leaves the field with a dangling one.
+    void SetKeyMappingList(std::shared_ptr<const TKeyMappingList> List);
     void SetDisplayLang(const QString& Lang);
     QString DisplayLang() const { return FLang; }
 
@@ -48,7 +50,7 @@ private:
     THIDKeyConfig FKeyCombo{};
     TKeyComboChangedEvent FOnKeyComboChanged;
     QString FLang = QStringLiteral("de");
-    const TKeyMappingList* KeyMappingList = nullptr;
+    std::shared_ptr<const TKeyMappingList> KeyMappingList;
 };
 
 }  // namespace veltramx

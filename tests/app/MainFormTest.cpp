@@ -1,1 +1,435 @@
 #include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <deque>
+
+#include "DemoProfiles.h"
+#include "FakeDeviceSeam.h"
+#include "app/DeviceView.h"
+#include "app/InputDevicesRow.h"
+#include "app/InputPanel.h"
+#include "app/MainForm.h"
+#include "app/OutputRow.h"
+#include "app/SwitchPanel.h"
+#include "app/Theme.h"
+#include "support/TempDir.h"
+#include "ui/KeyCaptureEdit.h"
+#include "ui/WidgetTestApp.h"
+
+namespace veltramx {
+namespace {
+
+// The main window with the demo set from a connected (fake) device, and dialogs that
+// answer from queues and record what they were asked.
+// Widgets need the application object before the fixture's members exist.
+struct TWidgetApp {
+    TWidgetApp() {
+        test::WidgetTestApp();
+        QStandardPaths::setTestModeEnabled(true);
+    }
+};
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest() {
+        TMainformDialogs dialogs;
+        dialogs.SaveQuestion = [this] {
+            ++SaveQuestions;
+            if (Answers.empty()) return TSaveAnswer::No;
+            const TSaveAnswer a = Answers.front();
+            Answers.pop_front();
+            return a;
+        };
+        dialogs.Confirm = [this](const QString& q) {
+            Confirmations << q;
+            return ConfirmAnswer;
+        };
+        dialogs.Message = [this](const QString& text) { Messages << text; };
+        dialogs.OpenProfileFile = [this](const QString&) { return FileToOpen; };
+        dialogs.SaveProfileFile = [this](const QString&) { return FileToSave; };
+        Window.SetDialogs(dialogs);
+        Window.SetDeviceSeam(&Device);
+        emit Device.ProfilesLoaded(test::DemoProfileSet());
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* child = Window.findChild<T*>(name);
+        if (!child) ADD_FAILURE() << "no control " << name;
+        return child;
+    }
+    QComboBox* Row(const char* name) { return Window.SwitchPanel()->DynamicFields()->findChild<QComboBox*>(name); }
+    QStringList RowCaptions() {
+        QStringList captions;
+        for (QLabel* l : Window.SwitchPanel()->DynamicFields()->findChildren<QLabel*>()) captions << l->text();
+        return captions;
+    }
+    static QStringList Entries(QComboBox* combo) {
+        QStringList entries;
+        for (int i = 0; combo && i < combo->count(); ++i) entries << combo->itemText(i);
+        return entries;
+    }
+    TProfile& Active() { return Window.Editor().ActiveProfile; }
+    TSwitchBehavior Shown(int sw) { return Active().SwitchConfigs[sw].ShortPress; }
+    void ClickSwitch(int sw) { Window.DeviceView()->SwitchButton(sw)->click(); }
+    void Select(int row) { Find<QListWidget>("ListBoxProfiles")->setCurrentRow(row); }
+    QStringList ListTexts() {
+        QStringList texts;
+        auto* list = Find<QListWidget>("ListBoxProfiles");
+        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        return texts;
+    }
+
+    TWidgetApp App;
+    test::TFakeDeviceSeam Device;
+    TMainform Window;
+    std::deque<TSaveAnswer> Answers;
+    int SaveQuestions = 0;
+    QStringList Confirmations, Messages;
+    bool ConfirmAnswer = false;
+    QString FileToOpen, FileToSave;
+};
+
+TEST_F(MainFormTest, StartLogsTheFourRecordSizes) {
+    EXPECT_EQ(Window.LogLines().mid(0, 4),
+              QStringList({"Size of TSwitchType: 1", "Size of TSwitchBehavior:  65", "Size of TSwitchConfig:  131",
+                           "Size of TProfile:  1099"}));
+    EXPECT_FALSE(Find<QWidget>("MemoLog")->isVisibleTo(&Window));
+}
+
+TEST_F(MainFormTest, ClickingASwitchShowsItWithoutChangingTheProfile) {
+    const TProfile before = Active();
+    ClickSwitch(2);
+    EXPECT_EQ(Find<QLabel>("Label_SwitchDetail")->text(), "Switch 3 Settings");
+    EXPECT_EQ(Find<QComboBox>("ComboBox_Type")->currentText(), "Mouse Move");
+    EXPECT_EQ(Row("ComboBox_Direction")->currentText(), "Left");
+    EXPECT_TRUE(Find<QWidget>("Layout_Panels")->isVisibleTo(&Window));
+    EXPECT_EQ(Active(), before);
+    EXPECT_FALSE(Window.Editor().ProfileHistory.CanUndo());
+    EXPECT_EQ(Window.DeviceView()->SwitchGlow(2)->color(), theme::DeepSkyBlue);
+    EXPECT_TRUE(Window.DeviceView()->SwitchGlow(2)->isEnabled());
+}
+
+TEST_F(MainFormTest, EveryTypeBuildsItsRowsAndCaption) {
+    struct Case {
+        TSwitchType Type;
+        QStringList Captions;
+        const char* FirstCombo;
+        QStringList Entries;
+        QString ButtonCaption;
+    };
+    const QStringList hat = {"Up", "Right", "Down", "Left", "Up-Right", "Down-Right", "Down-Left", "Up-Left"};
+    const std::vector<Case> cases = {
+        {TSwitchType::stNone, {}, nullptr, {}, "None"},
+        {TSwitchType::stKeyCombination, {"Mode:", "Key:"}, "ComboBox_KeyCombiMode", {"Single", "Toggle"}, "Key Combi\n[]"},
+        {TSwitchType::stKeySequence, {"Key Sequence:"}, nullptr, {}, "Key Sequence\nSequence"},
+        {TSwitchType::stConsumerControl, {"Category", "Consumer Function"}, "ComboBox_ConsumerKey", {}, ""},
+        {TSwitchType::stMouseMove, {"Direction:"}, "ComboBox_Direction", {"Left", "Right", "Up", "Down"}, "Mouse Move\nLeft"},
+        {TSwitchType::stMouseButton, {"Button:", "Behavior:"}, "ComboBox_ButtonIndex", {"Left", "Right", "Middle"},
+         "Mouse Button\nLeft Single"},
+        {TSwitchType::stMouseWheel, {"Direction:"}, "ComboBox_WheelDirection", {"Up", "Down"}, "Mouse Wheel\nScroll Up"},
+        {TSwitchType::stJoystickMove, {"Direction:"}, "ComboBox_Direction", {"Left", "Right", "Up", "Down"},
+         "Gamepad Move\nLeft"},
+        {TSwitchType::stJoystickButton, {"Button:", "Behavior:"}, "ComboBox_ButtonIndex",
+         {"Button 1", "Button 2", "Button 3", "Button 4", "Button 5", "Button 6", "Button 7", "Button 8"},
+         "Gamepad Button\nButton 1 Single"},
+        {TSwitchType::stJoystickHatSwitch, {"Direction:"}, "ComboBox_HatDirection", hat,
+         QString::fromUtf8("Gamepad Hat Switch\nUp (0°)")},
+        {TSwitchType::stChangeProfile, {"Profile Action:"}, "ComboBox_ChangeProfileKind", {"Next", "Previous", "Specific"},
+         QString::fromUtf8("Change Profile\n→ Next Profile")},
+        {TSwitchType::stTremorFilter, {"Action:"}, "ComboBox_TremorAction",
+         {"Increase filter", "Decrease filter", "Toggle filter", "Enable filter", "Disable filter"},
+         "Tremor Filter\nIncrease filter"},
+    };
+    ClickSwitch(7);
+    for (const Case& c : cases) {
+        Find<QComboBox>("ComboBox_Type")->setCurrentIndex(int(c.Type));
+        EXPECT_EQ(Shown(7).SwitchType, c.Type);
+        EXPECT_EQ(RowCaptions(), c.Captions) << int(c.Type);
+        if (c.FirstCombo && !c.Entries.isEmpty()) {
+            EXPECT_EQ(Entries(Row(c.FirstCombo)), c.Entries) << int(c.Type);
+        }
+        if (!c.ButtonCaption.isEmpty()) {
+            EXPECT_EQ(Window.DeviceView()->SwitchButton(7)->text(), c.ButtonCaption);
+        }
+    }
+    EXPECT_FALSE(Window.Editor().ProfileHistory.CanUndo()) << "a type change records no undo version";
+}
+
+TEST_F(MainFormTest, MouseButtonRowsReadBackIntoTheCaption) {
+    ClickSwitch(3);
+    Find<QComboBox>("ComboBox_Type")->setCurrentIndex(int(TSwitchType::stMouseButton));
+    EXPECT_EQ(Row("ComboBox_ButtonIndex")->currentText(), "Left");
+    EXPECT_EQ(Row("ComboBox_ButtonBehavior")->currentText(), "Single");
+    Row("ComboBox_ButtonIndex")->setCurrentIndex(2);
+    Row("ComboBox_ButtonBehavior")->setCurrentIndex(1);
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(3)->text(), "Mouse Button\nMiddle Double");
+    const TButtonBehavior stored = Shown(3).ButtonBehavior;
+    EXPECT_EQ(stored.ButtonIndex, 2);
+    EXPECT_EQ(stored.Behavior, TButtonBehaviorKind::mbDouble);
+}
+
+TEST_F(MainFormTest, UndoAndRedoAcrossSwitchAndInputEdits) {
+    ClickSwitch(2);
+    Row("ComboBox_Direction")->setCurrentIndex(1);  // Right
+    Row("ComboBox_Direction")->setCurrentIndex(2);  // Up
+    Window.InputRow()->ButtonUSB()->click();
+    EXPECT_EQ(Active().HIDInput.EnabledUSB, 0);
+    auto* undo = Window.findChild<QAction*>("ActionUndo");
+    auto* redo = Window.findChild<QAction*>("ActionRedo");
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(Active().HIDInput.EnabledUSB, 1);
+    EXPECT_EQ(Row("ComboBox_Direction")->currentText(), "Up");
+    EXPECT_EQ(Find<QLabel>("Label_SwitchDetail")->text(), "Switch 3 Settings") << "undo keeps the shown switch";
+    undo->trigger();
+    EXPECT_EQ(Row("ComboBox_Direction")->currentText(), "Right");
+    undo->trigger();
+    EXPECT_EQ(Shown(2).Direction, TDirection::dirLeft);
+    EXPECT_FALSE(undo->isEnabled());
+    redo->trigger();
+    redo->trigger();
+    EXPECT_EQ(Row("ComboBox_Direction")->currentText(), "Up");
+    redo->trigger();
+    EXPECT_EQ(Active().HIDInput.EnabledUSB, 0);
+    EXPECT_FALSE(redo->isEnabled());
+}
+
+TEST_F(MainFormTest, KeyAndConsumerRowsStoreWhatThePickerShows) {
+    ClickSwitch(0);
+    auto* key = Window.SwitchPanel()->KeyComboEdit();
+    ASSERT_NE(key, nullptr);
+    QTest::keyClick(key, Qt::Key_B, Qt::ShiftModifier);
+    const THIDKeyConfig stored = Shown(0).KeyCombination.HIDKeyConfig;
+    EXPECT_EQ(stored.Modifiers, 0x02);
+    EXPECT_EQ(stored.Keys[0], 0x05) << "the B key";
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "Key Combi\n[Shift+B]");
+
+    Find<QComboBox>("ComboBox_Type")->setCurrentIndex(int(TSwitchType::stConsumerControl));
+    QComboBox* category = Row("ComboBox_ConsumerCategory");
+    ASSERT_NE(category, nullptr);
+    ASSERT_GT(category->count(), 1);
+    category->setCurrentIndex(1);
+    QComboBox* function = Row("ComboBox_ConsumerKey");
+    ASSERT_GT(function->count(), 0);
+    EXPECT_EQ(function->currentIndex(), 0);
+    const THIDConsumerSysConfig consumer = Shown(0).ConsumerControl;
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "Consumer Control\n" + function->itemText(0));
+    EXPECT_NE(consumer.UsageCode, 0);
+
+    Window.findChild<QAction*>("ActionSwitchCopy")->trigger();
+    EXPECT_TRUE(Window.SwitchClipboard().HasContent);
+    EXPECT_EQ(Window.SwitchClipboard().SourceIndex, 0);
+    EXPECT_EQ(Window.SwitchClipboard().Config, Active().SwitchConfigs[0]);
+}
+
+TEST_F(MainFormTest, ChangeProfileTargetRowComesAndGoes) {
+    ClickSwitch(4);
+    ASSERT_EQ(Entries(Row("ComboBox_ChangeProfileTarget")), QStringList({"Office", "Gaming", "Reading"}));
+    Row("ComboBox_ChangeProfileTarget")->setCurrentIndex(2);
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(4)->text(), QString::fromUtf8("Change Profile\n→ Reading"));
+    Row("ComboBox_ChangeProfileKind")->setCurrentIndex(0);
+    EXPECT_EQ(Row("ComboBox_ChangeProfileTarget"), nullptr);
+    EXPECT_EQ(Shown(4).ProfileChange.TargetProfileIndex, 0);
+    Row("ComboBox_ChangeProfileKind")->setCurrentIndex(2);
+    EXPECT_NE(Row("ComboBox_ChangeProfileTarget"), nullptr);
+}
+
+TEST_F(MainFormTest, MotionRowFollowsMoveTypesAndLongPressGlows) {
+    auto* motion = Find<QWidget>("RectangleMotionSettings");
+    EXPECT_TRUE(motion->isVisibleTo(&Window)) << "SW3 moves the mouse";
+    EXPECT_TRUE(Window.DeviceView()->SwitchGlow(7)->isEnabled());
+    EXPECT_EQ(Window.DeviceView()->SwitchGlow(7)->color(), theme::DarkOrange);
+    Select(1);
+    EXPECT_FALSE(motion->isVisibleTo(&Window));
+    ClickSwitch(5);
+    Find<QComboBox>("ComboBox_Type")->setCurrentIndex(int(TSwitchType::stJoystickMove));
+    EXPECT_TRUE(motion->isVisibleTo(&Window));
+}
+
+TEST_F(MainFormTest, TremorFilterAndMouseButtonSwitches) {
+    Select(1);  // all filters 0
+    Window.InputRow()->ButtonFX()->click();
+    auto* tremor = Find<QAbstractButton>("Switch_Enable_TremorFilter");
+    EXPECT_FALSE(tremor->isChecked());
+    tremor->click();
+    const THIDInputConfig on = Active().HIDInput;
+    EXPECT_EQ(on.TremorFilterStrengthMouseMovement, 5);
+    EXPECT_EQ(on.TremorFilterStrengthMouseClicks, 5);
+    EXPECT_EQ(on.TremorFilterStrengthKeyboard, 5);
+    tremor->click();
+    EXPECT_EQ(Active().HIDInput.TremorFilterStrengthKeyboard, 0);
+    EXPECT_FALSE(Find<QSpinBox>("SpinBox_MouseFilter")->isEnabled());
+
+    auto* buttons = Find<QAbstractButton>("Switch_Disable_MouseButton");
+    buttons->click();
+    EXPECT_TRUE(Find<QAbstractButton>("CheckBox_MouseButton_left")->isChecked());
+    EXPECT_EQ(Active().HIDInput.MouseButtonsDisabledMask, 1);
+    Find<QAbstractButton>("CheckBox_MouseButton_middle")->click();
+    EXPECT_EQ(Active().HIDInput.MouseButtonsDisabledMask, 5);
+    buttons->click();
+    EXPECT_EQ(Active().HIDInput.MouseButtonsDisabledMask, 0);
+}
+
+TEST_F(MainFormTest, KeyGroupRadiosFollowTheToggleMode) {
+    for (const bool toggle : {false, true}) {
+        TProfileSet set = test::DemoProfileSet();
+        set.Profiles[0].HIDInput.KeyboardJoystickModeEnabled = 1;
+        set.Profiles[0].HIDInput.KeyboardJoystickControlToggleMode = toggle;
+        set.Profiles[0].HIDInput.KeyboardMotionControlToggleMode = toggle;
+        emit Device.ProfilesLoaded(set);
+        Window.InputRow()->ButtonFX()->click();
+        EXPECT_EQ(Find<QAbstractButton>("RadioButton_JMC_Toggle")->isChecked(), toggle);
+        EXPECT_EQ(Find<QAbstractButton>("RadioButton_JMC_While")->isChecked(), !toggle);
+        Find<QPushButton>("Button2")->click();
+        EXPECT_EQ(Active().HIDInput.KeyboardMotionControlToggleMode, toggle) << "closing keeps the mode";
+        EXPECT_FALSE(Window.Editor().ProfileHistory.CanUndo()) << "showing records nothing";
+    }
+}
+
+TEST_F(MainFormTest, OutputModeAndInputButtons) {
+    auto* mode = Window.OutputRow()->OutputMode();
+    mode->setCurrentIndex(1);
+    EXPECT_EQ(Active().HIDOutput.HID_DeviceType, THID_DeviceType::HIDJoystick);
+    EXPECT_EQ(mode->toolTip(),
+              "Sends as a USB gamepad (e.g., for Xbox Adaptive Controller). Bluetooth is disabled in this mode.");
+    mode->setCurrentIndex(0);
+    EXPECT_EQ(mode->toolTip(), "Sends as mouse/keyboard via USB and Bluetooth.");
+
+    TInputDevicesRow* row = Window.InputRow();
+    EXPECT_EQ(row->LineUSB(), theme::Coral);
+    EXPECT_EQ(row->LineBT(), theme::DimGrey) << "the demo profile has Bluetooth input off";
+    row->ButtonUSB()->click();
+    EXPECT_EQ(row->LineUSB(), theme::DimGrey);
+    EXPECT_FALSE(row->GlowUSB()->isEnabled());
+    EXPECT_EQ(row->LineCommon(), theme::DimGrey);
+    EXPECT_FALSE(row->GlowFX()->isEnabled());
+    EXPECT_TRUE(row->ButtonUSB()->styleSheet().contains("#696969"));
+}
+
+TEST_F(MainFormTest, ListOperationsWithEachAnswer) {
+    struct Case {
+        TSaveAnswer Answer;
+        size_t Writes;
+    };
+    for (const Case c : {Case{TSaveAnswer::Yes, 1}, Case{TSaveAnswer::No, 0}, Case{TSaveAnswer::Cancel, 0}}) {
+        emit Device.ProfilesLoaded(test::DemoProfileSet());
+        Device.Written.clear();
+        Answers = {c.Answer};
+        Find<QPushButton>("ButtonAddProfile")->click();
+        EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming", "Reading", "New Profile"}));
+        EXPECT_EQ(Find<QListWidget>("ListBoxProfiles")->currentRow(), 3);
+        EXPECT_EQ(Find<QLineEdit>("EditProfileName")->text(), "New Profile");
+        EXPECT_EQ(Device.Written.size(), c.Writes);
+        Answers = {c.Answer};
+        Find<QPushButton>("ButtonMoveUp")->click();
+        EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming", "New Profile", "Reading"}));
+        Answers = {c.Answer};
+        Find<QPushButton>("ButtonDeleteProfile")->click();
+        EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming", "Reading"}));
+        EXPECT_EQ(Find<QLineEdit>("EditProfileName")->text(), "Reading");
+        EXPECT_EQ(Device.Written.size(), 3 * c.Writes);
+    }
+}
+
+TEST_F(MainFormTest, CancelKeepsTheNewSelectionAndTheEditedProfile) {
+    auto* name = Find<QLineEdit>("EditProfileName");
+    name->setText("Office 2");
+    Answers = {TSaveAnswer::Cancel};
+    Select(2);
+    EXPECT_EQ(SaveQuestions, 1);
+    EXPECT_EQ(Find<QListWidget>("ListBoxProfiles")->currentRow(), 2);
+    EXPECT_EQ(name->text(), "Office 2");
+    EXPECT_EQ(TProfileListEditor::ProfileNameText(Active()), "Office 2");
+    EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming", "Reading"}));
+    Answers = {TSaveAnswer::Yes};
+    Select(1);
+    EXPECT_EQ(ListTexts(), QStringList({"Office 2", "Gaming", "Reading"}));
+    ASSERT_EQ(Device.Written.size(), 1u);
+    EXPECT_EQ(Device.Written[0].ProfileCount, 3);
+}
+
+TEST_F(MainFormTest, NameIsFittedToTheDisplay) {
+    auto* name = Find<QLineEdit>("EditProfileName");
+    name->setText("WWWWWWWWWWWWWWWWWWWW");
+    EXPECT_LT(name->text().size(), 20);
+    EXPECT_LE(QFontMetrics(TDevicePicture::DisplayFont()).horizontalAdvance(name->text()), 128);
+    EXPECT_EQ(TProfileListEditor::ProfileNameText(Active()), name->text());
+    EXPECT_EQ(Find<QLabel>("DisplayLabel")->text(), "Office") << "the display keeps the old name until stored";
+}
+
+TEST_F(MainFormTest, FileLoadErrorsAreShown) {
+    test::TempDir dir;
+    const auto corrupt = dir.File("corrupt.profj");
+    test::WriteFile(corrupt, "{\"not\":\"a list\"}");
+    FileToOpen = QString::fromStdString(corrupt.string());
+    Window.findChild<QAction*>("SpeedButton2")->trigger();
+    EXPECT_EQ(Messages, QStringList({"Fehler: Datei beschädigt. Starte mit leerer Profil-Liste."}));
+    EXPECT_TRUE(ListTexts().isEmpty());
+    EXPECT_TRUE(Find<QLabel>("EmptyListHint")->isVisibleTo(&Window));
+    EXPECT_TRUE(Device.Written.empty());
+
+    emit Device.ProfilesLoaded(test::DemoProfileSet());
+    FileToSave = QString::fromStdString(dir.File("saved.profj").string());
+    Window.findChild<QAction*>("ActionSaveProfile")->trigger();
+    FileToOpen = FileToSave;
+    Window.findChild<QAction*>("SpeedButton2")->trigger();
+    EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming", "Reading"}));
+    EXPECT_EQ(Messages.size(), 1);
+}
+
+TEST_F(MainFormTest, SwitchSocketTestAsksFirst) {
+    Window.DeviceView()->Picture()->SwitchArea(5)->Clicked(5);
+    EXPECT_EQ(Confirmations, QStringList({"Perform action for switch 6 on Veltra MX?"}));
+    EXPECT_TRUE(Device.SwitchTests.empty());
+    ConfirmAnswer = true;
+    Select(1);
+    Window.DeviceView()->Picture()->SwitchArea(5)->Clicked(5);
+    ASSERT_EQ(Device.SwitchTests.size(), 1u);
+    EXPECT_EQ(Device.SwitchTests[0], std::make_pair(1, 5));
+    EXPECT_EQ(Find<QLabel>("Label_SwitchDetail")->text(), "Switch 6 Settings");
+}
+
+TEST_F(MainFormTest, DeviceActionsFollowTheConnection) {
+    auto* save = Window.findChild<QAction*>("ActionSaveProfilestoVeltra");
+    EXPECT_TRUE(save->isEnabled());
+    save->trigger();
+    ASSERT_EQ(Device.Written.size(), 1u);
+    Device.Connected = false;
+    emit Device.ConnectedChanged(false);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(Window.findChild<QAction*>("ActionLoadfromVeltra")->isEnabled());
+    EXPECT_TRUE(ListTexts().isEmpty());
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "None");
+}
+
+TEST_F(MainFormTest, TabAndAltF4AreCapturedByKeyFields) {
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    Window.InputRow()->ButtonFX()->click();
+    auto* name = Find<QLineEdit>("EditProfileName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_TRUE(name->hasFocus()) << "Tab does not move the focus";
+
+    TKeyCaptureEdit* key = Window.InputPanel()->KeyComboMC();
+    Find<QAbstractButton>("Switch_Enable_MC")->click();
+    key->setFocus();
+    QTest::keyClick(key, Qt::Key_Tab);
+    EXPECT_EQ(key->text(), "Tab");
+    EXPECT_TRUE(key->hasFocus());
+    EXPECT_FALSE(Window.close());
+    EXPECT_TRUE(Window.isVisible());
+    EXPECT_EQ(key->text(), "Alt + F4");
+    name->setFocus();
+    EXPECT_TRUE(Window.close());
+}
+
+}  // namespace
+}  // namespace veltramx

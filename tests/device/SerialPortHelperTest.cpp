@@ -9,8 +9,14 @@
 
 #include <QByteArray>
 
+#include <QThread>
+
 #include <cerrno>
 #include <memory>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace veltramx {
 namespace {
@@ -152,6 +158,33 @@ TEST_F(SerialPortHelperTest, NotificationOfADestroyedTransportIsDropped) {
     }  // destroyed with a connect and a disconnect still queued
     ProcessEventsFor(50);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SerialPortHelperTest, NotificationsRunOnTheApplicationThread) {
+    QThread* connectThread = nullptr;
+    FPort.SetOnConnect([&](TSerialPortHelper*) { connectThread = QThread::currentThread(); });
+    std::thread device([this] { EXPECT_TRUE(FPort.OpenPort()); });
+    device.join();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return connectThread != nullptr; }));
+    EXPECT_EQ(connectThread, QCoreApplication::instance()->thread());
+}
+
+TEST_F(SerialPortHelperTest, PortWithoutPermissionIsNotCalledMissing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to become a user without access";
+    const QString path = FSim->PortPath();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The pseudo-terminal belongs to root, mode 620: nobody may not open it.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        TSerialPortHelper port;
+        port.SetPortName(path);
+        const bool opened = port.OpenPort();
+        ::_exit(opened ? 1 : port.LastError().startsWith("no permission to open " + path + ": add your user") ? 0 : 2);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened anyway, 2: another text, 3: could not drop root";
 }
 
 TEST_F(SerialPortHelperTest, MissingPortFailsWithoutNotification) {

@@ -25,15 +25,15 @@ TSwitchBehavior Make(TSwitchType type, std::initializer_list<std::uint8_t> paylo
 class SwitchTextsTest : public ::testing::Test {
 protected:
     SwitchTextsTest() {
-        Mapping.LoadFromJSON("keyboard_layout_de_windows.json");
+        Mapping->LoadFromJSON("keyboard_layout_de_windows.json");
         TConsumerCategory media{"media", "Media", "", {{12, 0xCD, "Play/Pause"}, {12, 0xE9, "Volume Up"}}};
         TConsumerCategory more{"more", "More", "", {{12, 0xE9, "Louder"}}};
         Categories = {media, more};
-        Context.KeyMapping = [this] { return &Mapping; };
+        Context.KeyMapping = [this] { return Mapping; };
         Context.Categories = [this]() -> const std::vector<TConsumerCategory>& { return Categories; };
         Context.ProfileEntries = [] { return QStringList{"Office", "Gaming"}; };
     }
-    TKeyMappingList Mapping;
+    std::shared_ptr<TKeyMappingList> Mapping = std::make_shared<TKeyMappingList>();
     std::vector<TConsumerCategory> Categories;
     TSwitchTextContext Context;
 };

@@ -18,7 +18,7 @@ struct FileCase {
 
 class KeyMappingFileTest : public ::testing::TestWithParam<FileCase> {};
 
-TEST_P(KeyMappingFileTest, LoadsOrFailsAsSpecified) {
+TEST_P(KeyMappingFileTest, LoadsOrFailsAsDocumented) {
     TempDir dir;
     veltramx::test::WriteFile(dir.File("layout.json"), GetParam().Content);
     TKeyMappingList list;

@@ -34,7 +34,7 @@ TEST(ProfileList, FileIsCompactAsciiWithCrLf) {
     TempDir dir;
     const auto file = dir.File("list.profj");
     TProfile a = NamedProfile("B\xFC" "ro\x01");
-    WriteProfileListFile(file, {a, NamedProfile("Spiel")});
+    WriteProfileListFile(file, {a, NamedProfile("Spiel\t\"1\"\\")});
     const std::string text = ReadFile(file);
     ASSERT_TRUE(text.ends_with("]\r\n"));
     EXPECT_TRUE(text.starts_with(R"([{"profile_version":2,"keyboard_layout_lcid":1031,"profile_name":"B\u00fcro\u0001",)"))
@@ -45,7 +45,8 @@ TEST(ProfileList, FileIsCompactAsciiWithCrLf) {
     const TProfileList back = ReadProfileListFile(file);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0], a);
-    EXPECT_EQ(std::string(back[1].ProfileName), "Spiel");
+    EXPECT_EQ(std::string(back[1].ProfileName), "Spiel\t\"1\"\\");
+    EXPECT_NE(text.find(R"("profile_name":"Spiel\u0009\"1\"\\")"), std::string::npos);
 }
 
 TEST(ProfileList, ReadsByteOrderMarksAndTheAnsiCodePage) {
@@ -92,6 +93,7 @@ TEST(ProfileList, RejectedDocuments) {
 TEST(ProfileList, FileErrors) {
     TempDir dir;
     EXPECT_THROW(ReadProfileListFile(dir.File("missing.profj")), TProfileFileError);
+    EXPECT_THROW(ReadProfileListFile("/dev/zero"), TProfileFileError);
     EXPECT_THROW(WriteProfileListFile(dir.File("no/such/folder/x.profj"), {}), TProfileFileError);
 
     // A failed write leaves the old file as it was and no temporary file behind.

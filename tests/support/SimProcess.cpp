@@ -25,15 +25,25 @@ TSimProcess::TSimProcess(const QStringList& arguments) {
 
 TSimProcess::~TSimProcess() { Stop(); }
 
+QString TSimProcess::PortPath() {
+    TakeLines();
+    return FPortPath;
+}
+
 bool TSimProcess::ReadLines(int timeoutMs) {
-    if (!FProcess.waitForReadyRead(timeoutMs)) return false;
+    // An event loop may have buffered output already; waiting would miss it.
+    if (FProcess.bytesAvailable() == 0 && !FProcess.waitForReadyRead(timeoutMs)) return false;
+    TakeLines();
+    return true;
+}
+
+void TSimProcess::TakeLines() {
     FPending += FProcess.readAllStandardOutput();
     for (qsizetype end; (end = FPending.indexOf('\n')) >= 0;) {
         const QString line = QString::fromUtf8(FPending.left(end)).trimmed();
         FPending.remove(0, end + 1);
         if (line.startsWith(QLatin1String("port "))) {
             FPortPath = line.mid(5);
-            ++FPortsSeen;
         } else if (line == QLatin1String("gone")) {
             FPortPath.clear();
             ++FGoneSeen;
@@ -41,7 +51,6 @@ bool TSimProcess::ReadLines(int timeoutMs) {
             FAnswers.push_back(line);
         }
     }
-    return true;
 }
 
 QString TSimProcess::NextAnswer(int timeoutMs) {
@@ -73,8 +82,8 @@ QString TSimProcess::Status() {
 
 QString TSimProcess::WaitForPort(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
-    const int seen = FPortsSeen;
-    while (FPortsSeen == seen) {
+    TakeLines();
+    while (FPortPath.isEmpty()) {
         if (deadline.hasExpired() || !ReadLines(static_cast<int>(deadline.remainingTime()))) return {};
     }
     return FPortPath;

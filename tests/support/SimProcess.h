@@ -32,7 +32,7 @@ public:
     TSimProcess& operator=(const TSimProcess&) = delete;
 
     // The port as last announced; empty while the port is gone.
-    QString PortPath() const { return FPortPath; }
+    QString PortPath();
 
     // Sends one control line (fault SPEC, clear [NAME], fw X.Y.Z, unplug,
     // plug, restart, status, quit) and waits for its answer: true for "ok".
@@ -41,8 +41,10 @@ public:
     // "mode=application product=8015 firmware=1.2.0 set=411 ...".
     QString Status();
 
-    // Waits for the port to be announced again after a restart or plug;
-    // returns its path, empty on time-out.
+    // Waits until the port is up (at once if it is); returns its path, empty
+    // on time-out. After a restart the simulator reports the port gone
+    // before it answers, so Control("restart") then WaitForPort() gets the
+    // new port; after a device command that re-enumerates, WaitGone() first.
     QString WaitForPort(int timeoutMs = DefaultTimeoutMs);
     // Waits until the port has vanished (unplug, restart).
     bool WaitGone(int timeoutMs = DefaultTimeoutMs);
@@ -56,10 +58,10 @@ private:
     // Reads stdout until a line that is not a port event arrives; empty on time-out.
     QString NextAnswer(int timeoutMs);
     bool ReadLines(int timeoutMs);
+    void TakeLines();
 
     QProcess FProcess;
     QString FPortPath;
-    int FPortsSeen = 0;
     int FGoneSeen = 0;
     QByteArray FPending;
     std::deque<QString> FAnswers;

@@ -33,20 +33,23 @@ class KeyCaptureEditTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         veltramx::test::WidgetTestApp();
-        German.LoadFromJSON("keyboard_layout_de_windows.json");
+        auto german = std::make_shared<TKeyMappingList>();
+        german->LoadFromJSON("keyboard_layout_de_windows.json");
+        German = german;
     }
+    static void TearDownTestSuite() { German.reset(); }
     void SetUp() override {
         Edit.SetOnKeyComboChanged([this](TKeyCaptureEdit* sender, const THIDKeyConfig& combo) {
             EXPECT_EQ(sender, &Edit);
             Reported.push_back(combo);
         });
     }
-    static TKeyMappingList German;
+    static std::shared_ptr<const TKeyMappingList> German;
     TKeyCaptureEdit Edit;
     std::vector<THIDKeyConfig> Reported;
 };
 
-TKeyMappingList KeyCaptureEditTest::German;
+std::shared_ptr<const TKeyMappingList> KeyCaptureEditTest::German;
 
 TEST_F(KeyCaptureEditTest, StartsEmptyReadOnlyAndFocusable) {
     EXPECT_TRUE(Edit.isReadOnly());
@@ -58,7 +61,7 @@ TEST_F(KeyCaptureEditTest, StartsEmptyReadOnlyAndFocusable) {
 }
 
 TEST_F(KeyCaptureEditTest, KeyPressWithListStoresModifiersAndUsage) {
-    Edit.SetKeyMappingList(&German);
+    Edit.SetKeyMappingList(German);
     QTest::keyClick(&Edit, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Edit.KeyCombo().Modifiers, 0x03);
     EXPECT_EQ(Edit.KeyCombo().Keys[0], 0x04);
@@ -71,13 +74,13 @@ TEST_F(KeyCaptureEditTest, KeyPressWithListStoresModifiersAndUsage) {
 }
 
 TEST_F(KeyCaptureEditTest, LayoutDecidesTheUsageOfALetter) {
-    Edit.SetKeyMappingList(&German);
+    Edit.SetKeyMappingList(German);
     QTest::keyClick(&Edit, Qt::Key_Z);
     EXPECT_EQ(Edit.KeyCombo().Keys[0], 0x1C);  // Z sits where a US board has Y
 }
 
 TEST_F(KeyCaptureEditTest, KeyOutsideTheListKeepsOnlyTheModifiers) {
-    Edit.SetKeyMappingList(&German);
+    Edit.SetKeyMappingList(German);
     QTest::keyClick(&Edit, Qt::Key_F20, Qt::ControlModifier);
     EXPECT_EQ(Edit.KeyCombo().Modifiers, 0x01);
     EXPECT_EQ(Edit.KeyCombo().Keys[0], 0);
@@ -87,7 +90,7 @@ TEST_F(KeyCaptureEditTest, KeyOutsideTheListKeepsOnlyTheModifiers) {
 }
 
 TEST_F(KeyCaptureEditTest, ModifierAloneIsAPrefix) {
-    Edit.SetKeyMappingList(&German);
+    Edit.SetKeyMappingList(German);
     // As the windowing system sends it: the state before the press; Qt adds Shift itself.
     QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     QApplication::sendEvent(&Edit, &shiftDown);
@@ -105,7 +108,7 @@ TEST_F(KeyCaptureEditTest, CharacterOnlyEvents) {
     QKeyEvent umlaut(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ü"));
     QApplication::sendEvent(&Edit, &umlaut);
     EXPECT_EQ(Edit.KeyCombo().Keys[0], 0);  // no list: no usage
-    Edit.SetKeyMappingList(&German);
+    Edit.SetKeyMappingList(German);
     QApplication::sendEvent(&Edit, &umlaut);
     EXPECT_EQ(Edit.KeyCombo().Keys[0], 0x2F);
     EXPECT_EQ(Edit.text(), "Ü");
@@ -116,7 +119,7 @@ TEST_F(KeyCaptureEditTest, CharacterOnlyEvents) {
 }
 
 TEST_F(KeyCaptureEditTest, SetAndClearReport) {
-    Edit.SetKeyMappingList(&German);
+    Edit.SetKeyMappingList(German);
     THIDKeyConfig combo;
     combo.Clear();
     combo.Modifiers = 0x04;
@@ -132,7 +135,7 @@ TEST_F(KeyCaptureEditTest, SetAndClearReport) {
 }
 
 TEST_F(KeyCaptureEditTest, SameLanguageDoesNotRedraw) {
-    Edit.SetKeyMappingList(&German);
+    Edit.SetKeyMappingList(German);
     Edit.setText("kept");
     Edit.SetDisplayLang("de");
     EXPECT_EQ(Edit.text(), "kept");
@@ -141,7 +144,7 @@ TEST_F(KeyCaptureEditTest, SameLanguageDoesNotRedraw) {
 }
 
 TEST_F(KeyCaptureEditTest, HandedOverKeyShowsTheKeyNameAndReports) {
-    Edit.SetKeyMappingList(&German);
+    Edit.SetKeyMappingList(German);
     Edit.HandleVirtualKeyDown(0, Qt::AltModifier);
     EXPECT_TRUE(Reported.empty());
     Edit.HandleVirtualKeyDown(0x2E, Qt::ControlModifier | Qt::AltModifier);
