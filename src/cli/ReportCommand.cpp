@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 
+#include <memory>
+
 namespace veltramx::cli {
 namespace {
 
@@ -35,9 +37,9 @@ int RunReport(const std::vector<std::string>& args) {
     TI18nManager i18n;
     i18n.LoadSettings();
     i18n.ApplyConsumerLabels();
-    TKeyMappingList keyMapping;
-    keyMapping.LoadFromJSON(i18n.KeyboardLayoutFile());
-    const TSwitchTextContext context{[&] { return &keyMapping; },
+    auto keyMapping = std::make_shared<TKeyMappingList>();
+    keyMapping->LoadFromJSON(i18n.KeyboardLayoutFile());
+    const TSwitchTextContext context{[keyMapping] { return std::shared_ptr<const TKeyMappingList>(keyMapping); },
                                      [&]() -> const std::vector<TConsumerCategory>& { return i18n.Categories(); },
                                      {}};
     try {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace veltramx {
@@ -244,8 +245,8 @@ private:
     bool FitsOnPage(int Lines) const { return FY + Lines * LineHeight <= ContentBottom; }
 
     QString KeyText(const THIDKeyConfig& Key) const {
-        const TKeyMappingList* mapping = FContext.KeyMapping ? FContext.KeyMapping() : nullptr;
-        return QStringLiteral("[%1]").arg(KeyComboToText(Key, mapping, KeyLabelLanguage));
+        const std::shared_ptr<const TKeyMappingList> mapping = FContext.KeyMapping ? FContext.KeyMapping() : nullptr;
+        return QStringLiteral("[%1]").arg(KeyComboToText(Key, mapping.get(), KeyLabelLanguage));
     }
 
     void DrawValueLines(const TValueLines& Lines, qreal ValueColumnX) {

@@ -35,6 +35,3 @@ QStringList ReadPdfPages(const QString& pdfFile) {
 
 }  // namespace veltramx::test
 
-// Fontconfig keeps a cache of its own for the life of the process; under the leak
-// checker it shows as a leak that is neither ours nor Qt's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace veltramx;
 using veltramx::test::ReadPdfInfo;
 using veltramx::test::ReadPdfPages;
@@ -79,20 +81,31 @@ bool HasLine(const QString& page, const QString& label, const QString& value) {
     return line.match(page).hasMatch();
 }
 
-class ProfileReport : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance()) return;
+// The application object the report needs for its fonts, destroyed when the tests end
+// (before static destruction, which Qt does not survive).
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
         static int argc = 1;
         static char name[] = "profile-report-tests";
         static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
+        FApp = std::make_unique<QGuiApplication>(argc, argv);
     }
+    void TearDown() override { FApp.reset(); }
 
+private:
+    std::unique_ptr<QGuiApplication> FApp;
+};
+
+::testing::Environment* const GuiEnvironmentRegistration = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+class ProfileReport : public ::testing::Test {
+protected:
     void SetUp() override {
         ResetTranslations();
-        FKeyMapping.LoadFromJSON(QStringLiteral("keyboard_layout_de_windows.json"));
-        Context.KeyMapping = [this] { return &FKeyMapping; };
+        auto keyMapping = std::make_shared<TKeyMappingList>();
+        keyMapping->LoadFromJSON(QStringLiteral("keyboard_layout_de_windows.json"));
+        Context.KeyMapping = [keyMapping] { return std::shared_ptr<const TKeyMappingList>(keyMapping); };
     }
 
     QString Export(const TProfileList& profiles) {
@@ -103,9 +116,6 @@ protected:
 
     TempDir Dir;
     TSwitchTextContext Context;
-
-private:
-    TKeyMappingList FKeyMapping;
 };
 
 }  // namespace
