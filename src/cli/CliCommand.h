@@ -40,5 +40,6 @@ void RequireArgumentCount(const TCliCommand& command, const std::vector<std::str
 
 extern const TCliCommand ConvertCommand;
 extern const TCliCommand ShowCommand;
+extern const TCliCommand ReportCommand;
 
 }  // namespace veltramx::cli

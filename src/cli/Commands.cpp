@@ -3,7 +3,7 @@
 namespace veltramx::cli {
 
 const std::vector<const TCliCommand*>& AllCommands() {
-    static const std::vector<const TCliCommand*> commands = {&ConvertCommand, &ShowCommand};
+    static const std::vector<const TCliCommand*> commands = {&ConvertCommand, &ShowCommand, &ReportCommand};
     return commands;
 }
 

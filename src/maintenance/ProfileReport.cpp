@@ -1,0 +1,335 @@
+#include "maintenance/ProfileReport.h"
+
+#include "i18n/KeyNames.h"
+#include "i18n/TextCatalogue.h"
+#include "profile/TextEncoding.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace veltramx {
+
+namespace {
+
+// Page geometry in PDF points (the writer runs at 72 dpi): origin at the top left,
+// y growing downwards, texts placed by their baseline.
+constexpr qreal PageWidth = 595;
+constexpr qreal PageHeight = 842;
+constexpr qreal TextX = 50;
+constexpr qreal ValueX = 230;
+constexpr qreal LineHeight = 20;
+constexpr qreal BaselineOffset = 14;
+constexpr qreal ContentBottom = 762;
+constexpr qreal TableLeft = 45;
+constexpr qreal TableRight = 560;
+constexpr qreal ColumnX[] = {50, 110, 230, 400};
+constexpr qreal ColumnWidth[] = {60, 120, 170, 155};
+// Room kept free after a table cell's text, and after the longest label of a section.
+constexpr qreal CellGap = 6;
+constexpr qreal LabelGap = 10;
+constexpr qreal HeaderTop = 50;
+constexpr qreal DateX = 395;
+constexpr qreal RuleRight = 545;
+constexpr qreal FooterX = 465;
+constexpr qreal FooterBaseline = 804;
+
+constexpr int TitleSize = 18;
+constexpr int SectionSize = 14;
+constexpr int BodySize = 11;
+constexpr int SmallSize = 10;
+constexpr int SmallestCellSize = 7;
+constexpr int SmallestTitleSize = 12;  // any 16-character name fits before the date
+
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb SwitchTitleColour = 0xFF0A7DD7;
+constexpr QRgb TableHeaderFill = 0xFFEAF3FF;
+constexpr QRgb TableHeaderLine = 0xFFB7D0F7;
+constexpr QRgb TableHeaderText = 0xFF073B7A;
+constexpr QRgb RowLine = 0xFFE0E0E0;
+constexpr QRgb TableFrame = 0xFFB0C4DE;
+constexpr QRgb OutputTitleColour = 0xFF8E44AD;
+constexpr QRgb InputTitleColour = 0xFF2CA02C;
+constexpr QRgb FooterColour = 0xFF666666;
+
+// Key combinations are labelled in German in the report, whatever the window's language.
+const QString KeyLabelLanguage = QStringLiteral("de");
+
+QString YesNo(std::uint8_t flag) { return TranslateText(flag != 0 ? TText::txReportYes : TText::txReportNo); }
+
+QString MouseButtonsText(std::uint8_t mask) {
+    static const TText names[] = {TText::txReportButtonLeft, TText::txReportButtonRight, TText::txReportButtonMiddle};
+    QStringList buttons;
+    for (int bit = 0; bit < 3; ++bit)
+        if (mask & (1 << bit)) buttons << TranslateText(names[bit]);
+    return buttons.isEmpty() ? TranslateText(TText::txReportButtonsNone) : buttons.join(QStringLiteral(", "));
+}
+
+QString DeviceTypeText(THID_DeviceType type) {
+    switch (type) {
+    case THID_DeviceType::HIDMouseKeyboardCombo:
+    case THID_DeviceType::HIDJoystick:
+        return OutputModeName(type);
+    }
+    return QStringLiteral("Unknown");
+}
+
+// Draws the pages of one report on an open PDF writer. Pages are numbered through the
+// whole document, so a continuation page never repeats a number.
+class TReportPainter {
+public:
+    TReportPainter(QPdfWriter& Writer, const TSwitchTextContext& Context, const QString& Date, int PageCount)
+        : FWriter(Writer), FContext(Context), FDate(Date), FPageCount(PageCount) {}
+
+    bool Begin() {
+        if (!FPainter.begin(&FWriter)) return false;
+        FPainter.setRenderHint(QPainter::Antialiasing);
+        return true;
+    }
+    bool End() { return FPainter.end(); }
+
+    void DrawProfilePage(const TProfile& Profile) {
+        const QString title = QStringLiteral("Profile: ") + QString::fromStdString(NameToUtf8(Profile.ProfileName));
+        BeginPage();
+        DrawPageHeader(title);
+
+        SetFont(SectionSize, SwitchTitleColour);
+        DrawText(TextX, TranslateText(TText::txReportSwitchConfiguration));
+        FY += 22;
+        qreal tableTop = FY;
+        DrawTableHeader();
+        for (int i = 0; i < SwitchCount; ++i) {
+            if (!FitsOnPage(1)) {
+                BreakPage(title);
+                tableTop = FY - 8;
+                DrawTableHeader();
+            }
+            const TSwitchConfig config = Profile.SwitchConfigs[i];
+            const TSwitchBehavior behavior = config.ShortPress;
+            DrawTableRow({QStringLiteral("S%1").arg(i + 1), ReportSwitchTypeName(behavior.SwitchType),
+                          SwitchSummaryText(behavior), SwitchParamToString(behavior, FContext)});
+        }
+        DrawTableFrame(QRectF(QPointF(TableLeft, tableTop), QPointF(TableRight, FY + 4)));
+
+        const TValueLines output = OutputLines(Profile.HIDOutput);
+        const TValueLines input = InputLines(Profile.HIDInput);
+        const qreal valueColumnX = ValueColumn(output, input);
+        FY += LineHeight;
+        if (!FitsOnPage(6)) BreakPage(title);
+        DrawOutputSection(output, valueColumnX);
+        FY += 6;
+        if (!FitsOnPage(8)) BreakPage(title);
+        DrawInputSection(input, valueColumnX);
+        DrawPageFooter();
+    }
+
+private:
+    void BeginPage() {
+        if (FPageNumber > 0) FWriter.newPage();
+        ++FPageNumber;
+    }
+
+    void BreakPage(const QString& Title) {
+        DrawPageFooter();
+        BeginPage();
+        DrawPageHeader(Title);
+    }
+
+    void DrawPageHeader(const QString& Title) {
+        FY = HeaderTop;
+        SetFont(TitleSize, Black);
+        DrawFitted(QPointF(TextX, FY + 18), DateX - TextX - LabelGap, Title, SmallestTitleSize);
+        SetFont(SmallSize, Black);
+        FPainter.drawText(QPointF(DateX, FY + 16), FDate);
+        FY += 32;
+        DrawLine(QLineF(TextX, FY, RuleRight, FY), 1, Black);
+        FY += 10;
+    }
+
+    void DrawTableHeader() {
+        FPainter.fillRect(QRectF(QPointF(TableLeft, FY + 2), QPointF(TableRight, FY + 22)), QColor::fromRgba(TableHeaderFill));
+        DrawLine(QLineF(TableLeft, FY + 22, TableRight, FY + 22), 1, TableHeaderLine);
+        SetFont(BodySize, TableHeaderText);
+        const TText captions[] = {TText::txReportSwitch, TText::txReportType, TText::txReportAction,
+                                  TText::txReportParameter};
+        for (int column = 0; column < 4; ++column) DrawText(ColumnX[column], TranslateText(captions[column]));
+        FY += LineHeight;
+    }
+
+    void DrawTableRow(const std::array<QString, 4>& Texts) {
+        SetFont(BodySize, Black);
+        for (int column = 0; column < 4; ++column) DrawCell(ColumnX[column], ColumnWidth[column] - CellGap, Texts[column]);
+        DrawLine(QLineF(TableLeft, FY + LineHeight, TableRight, FY + LineHeight), 0.8, RowLine);
+        FY += LineHeight;
+    }
+
+    void DrawTableFrame(const QRectF& Rect) {
+        FPainter.setPen(Pen(1, TableFrame));
+        FPainter.setBrush(Qt::NoBrush);
+        FPainter.drawRect(Rect);
+    }
+
+    using TValueLines = std::vector<std::pair<QString, QString>>;
+
+    static TValueLines OutputLines(const THID_OutputConfig& Output) {
+        return {
+            {TranslateText(TText::txReportBluetoothEnabled), YesNo(Output.BT_HostEnabled)},
+            {TranslateText(TText::txReportBluetoothDevice),
+             Output.BT_HostEnabled != 0 ? QString::number(Output.BT_HostSlot) : QStringLiteral("-")},
+            {TranslateText(TText::txReportDeviceType), DeviceTypeText(Output.HID_DeviceType)},
+        };
+    }
+
+    TValueLines InputLines(const THIDInputConfig& Input) const {
+        const std::pair<TText, QString> lines[] = {
+            {TText::txReportUsbEnabled, YesNo(Input.EnabledUSB)},
+            {TText::txReportBluetoothEnabledField, YesNo(Input.EnabledBT)},
+            {TText::txReportTremorMouseMovement, QString::number(Input.TremorFilterStrengthMouseMovement)},
+            {TText::txReportTremorMouseClicks, QString::number(Input.TremorFilterStrengthMouseClicks)},
+            {TText::txReportTremorKeyboard, QString::number(Input.TremorFilterStrengthKeyboard)},
+            {TText::txReportMouseButtonsDisabled, MouseButtonsText(Input.MouseButtonsDisabledMask)},
+            {TText::txReportMotionControlEnabled, YesNo(Input.KeyboardMotionControlEnabled)},
+            {TText::txReportMotionControlToggle, YesNo(Input.KeyboardMotionControlToggleMode)},
+            {TText::txReportMotionControlKey, KeyText(Input.KeyboardMotionControlKey)},
+            {TText::txReportJoystickEnabled, YesNo(Input.KeyboardJoystickModeEnabled)},
+            {TText::txReportJoystickToggle, YesNo(Input.KeyboardJoystickControlToggleMode)},
+            {TText::txReportJoystickKey, KeyText(Input.KeyboardJoystickControlKey)},
+        };
+        TValueLines texts;
+        for (const auto& [label, value] : lines) texts.emplace_back(TranslateText(label), value);
+        return texts;
+    }
+
+    // The values stand in one column at x = 230, moved right only as far as needed
+    // to keep a gap after the longest label (wider fonts, longer translations).
+    qreal ValueColumn(const TValueLines& Output, const TValueLines& Input) {
+        SetFont(BodySize, Black);
+        const QFontMetricsF metrics(FPainter.font(), FPainter.device());
+        qreal widest = 0;
+        for (const TValueLines* lines : {&Output, &Input})
+            for (const auto& line : *lines) widest = std::max(widest, metrics.horizontalAdvance(line.first));
+        return std::max(ValueX, TextX + widest + LabelGap);
+    }
+
+    void DrawOutputSection(const TValueLines& Lines, qreal ValueColumnX) {
+        SetFont(SectionSize, OutputTitleColour);
+        DrawText(TextX, TranslateText(TText::txReportOutput));
+        SetFont(BodySize, Black);
+        FY += LineHeight;
+        DrawValueLines(Lines, ValueColumnX);
+    }
+
+    void DrawInputSection(const TValueLines& Lines, qreal ValueColumnX) {
+        SetFont(SectionSize, InputTitleColour);
+        DrawText(TextX, TranslateText(TText::txReportInputFunctions));
+        SetFont(BodySize, Black);
+        FY += LineHeight;
+        DrawValueLines(Lines, ValueColumnX);
+    }
+
+    void DrawPageFooter() {
+        SetFont(SmallSize, FooterColour);
+        FPainter.drawText(QPointF(FooterX, FooterBaseline),
+                          QStringLiteral("Seite %1 / %2").arg(FPageNumber).arg(FPageCount));
+    }
+
+    bool FitsOnPage(int Lines) const { return FY + Lines * LineHeight <= ContentBottom; }
+
+    QString KeyText(const THIDKeyConfig& Key) const {
+        const std::shared_ptr<const TKeyMappingList> mapping = FContext.KeyMapping ? FContext.KeyMapping() : nullptr;
+        return QStringLiteral("[%1]").arg(KeyComboToText(Key, mapping.get(), KeyLabelLanguage));
+    }
+
+    void DrawValueLines(const TValueLines& Lines, qreal ValueColumnX) {
+        for (const auto& [label, value] : Lines) {
+            DrawText(TextX, label);
+            DrawCell(ValueColumnX, TableRight - ValueColumnX, value);
+            FY += LineHeight;
+        }
+    }
+
+    void DrawCell(qreal X, qreal Room, const QString& Text) {
+        DrawFitted(QPointF(X, FY + BaselineOffset), Room, Text, SmallestCellSize);
+    }
+
+    // A text too wide for its room is set smaller, down to a size still easy to read,
+    // and only then shortened, so it never runs into the next column or off the table.
+    void DrawFitted(const QPointF& Baseline, qreal Room, const QString& Text, int SmallestSize) {
+        const QFont normal = FPainter.font();
+        QFont font = normal;
+        while (font.pointSize() > SmallestSize && TextWidth(font, Text) > Room) font.setPointSize(font.pointSize() - 1);
+        FPainter.setFont(font);
+        FPainter.drawText(Baseline, QFontMetricsF(font, FPainter.device()).elidedText(Text, Qt::ElideRight, Room));
+        FPainter.setFont(normal);
+    }
+
+    qreal TextWidth(const QFont& Font, const QString& Text) const {
+        return QFontMetricsF(Font, FPainter.device()).horizontalAdvance(Text);
+    }
+
+    void DrawText(qreal X, const QString& Text) { FPainter.drawText(QPointF(X, FY + BaselineOffset), Text); }
+
+    void DrawLine(const QLineF& Line, qreal Width, QRgb Colour) {
+        FPainter.setPen(Pen(Width, Colour));
+        FPainter.drawLine(Line);
+    }
+
+    static QPen Pen(qreal Width, QRgb Colour) {
+        return QPen(QColor::fromRgba(Colour), Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    }
+
+    void SetFont(int PointSize, QRgb Colour) {
+        QFont font(QStringLiteral("sans-serif"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSize(PointSize);
+        // A letter spacing that is not exactly 100 % turns the font's ligatures off, so
+        // "fi" stays two letters when the text is searched or copied out of the PDF.
+        font.setLetterSpacing(QFont::PercentageSpacing, 100.01);
+        FPainter.setFont(font);
+        FPainter.setPen(QColor::fromRgba(Colour));
+    }
+
+    QPdfWriter& FWriter;
+    const TSwitchTextContext& FContext;
+    const QString FDate;
+    const int FPageCount;
+    QPainter FPainter;
+    int FPageNumber = 0;
+    qreal FY = 0;
+};
+
+[[noreturn]] void Fail(const QString& Message) { throw EProfileReportError(Message.toStdString()); }
+
+}  // namespace
+
+void ExportProfilesToPDF(const TProfileList& Profiles, const QString& APdfFile, const TSwitchTextContext& Context,
+                         const QDateTime& Now) {
+    if (Profiles.empty()) Fail(QStringLiteral("Keine Profile vorhanden."));
+
+    // The old file stays in place until the new report is complete.
+    QSaveFile file(APdfFile);
+    if (!file.open(QIODevice::WriteOnly)) Fail(QStringLiteral("%1: %2").arg(APdfFile, file.errorString()));
+
+    QPdfWriter writer(&file);
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(PageWidth, PageHeight), QPageSize::Point, QStringLiteral("A4")),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setTitle(QStringLiteral("Veltra MX Profiles"));
+    writer.setCreator(QStringLiteral("Veltra MX Configurator"));
+
+    TReportPainter painter(writer, Context, Now.toString(QStringLiteral("dd.MM.yyyy hh:mm")), int(Profiles.size()));
+    if (!painter.Begin()) Fail(QStringLiteral("%1: the PDF document could not be started").arg(APdfFile));
+    for (const TProfile& profile : Profiles) painter.DrawProfilePage(profile);
+    if (!painter.End() || !file.commit()) Fail(QStringLiteral("%1: %2").arg(APdfFile, file.errorString()));
+}
+
+}  // namespace veltramx
