@@ -2,7 +2,6 @@
 
 #include "maintenance/WebUpdate.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -89,12 +88,7 @@ void TfrmWebUpdate::SetProgress(bool visible, int percent) {
     Progress->setVisible(visible);
 }
 
-void TfrmWebUpdate::closeEvent(QCloseEvent* event) {
-    FUpdate.FormClose();
-    QDialog::closeEvent(event);
-}
-
-// Escape closes the window like the button, so it cancels too.
+// Every way of closing ends here: the button, the title bar and Escape.
 void TfrmWebUpdate::reject() {
     FUpdate.FormClose();
     QDialog::reject();

@@ -19,7 +19,6 @@ public:
     explicit TfrmWebUpdate(TWebUpdate& update, QWidget* parent = nullptr);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
