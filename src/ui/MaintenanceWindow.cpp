@@ -4,11 +4,14 @@
 #include "ui/ActionTileButton.h"
 #include "ui/Notify.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+
+#include <memory>
 
 namespace veltramx {
 
@@ -28,6 +31,15 @@ constexpr int RowTop = (ClientHeight - (ButtonHeight + BarGap + BarHeight)) / 2;
 constexpr int BarTop = RowTop + ButtonHeight + BarGap;
 // The log only collects the flasher's output; a bound keeps a chatty tool from growing it forever.
 constexpr int LogLineLimit = 5000;
+constexpr QSize MessageButtonSize(120, 44);
+
+// Message boxes with buttons as easy to hit as the window's own.
+QMessageBox* MakeMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                            QMessageBox::StandardButtons buttons, QWidget* owner) {
+    auto* box = new QMessageBox(icon, title, text, buttons, owner);
+    for (QAbstractButton* button : box->buttons()) button->setMinimumSize(MessageButtonSize);
+    return box;
+}
 
 }  // namespace
 
@@ -148,24 +160,26 @@ void TfrmSpecial::Action_FirmwareUpdateExecute() {
 
 void TfrmSpecial::Action_FactoryResetExecute() {
     // A reset replaces every profile on the device; a slipped click must not cost them.
-    QMessageBox question(QMessageBox::Warning, QStringLiteral("Factory Reset"),
-                         QStringLiteral("Reset the device to its factory settings?\n"
-                                        "All profiles on the device will be replaced."),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::No);
-    if (question.exec() != QMessageBox::Yes) return;
+    const std::unique_ptr<QMessageBox> question(MakeMessageBox(
+        QMessageBox::Warning, QStringLiteral("Factory Reset"),
+        QStringLiteral("Reset the device to its factory settings?\nAll profiles on the device will be replaced."),
+        QMessageBox::Yes | QMessageBox::No, this));
+    question->setDefaultButton(QMessageBox::No);
+    if (question->exec() != QMessageBox::Yes) return;
     FFlow.Action_FactoryResetExecute();
 }
 
 void TfrmSpecial::ShowError(const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+    QMessageBox* box = MakeMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
 }
 
 void TfrmSpecial::AcknowledgeMessage(const QString& text) {
-    QMessageBox::warning(this, windowTitle(), text);
+    const std::unique_ptr<QMessageBox> box(
+        MakeMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this));
+    box->exec();
 }
 
 }  // namespace veltramx
