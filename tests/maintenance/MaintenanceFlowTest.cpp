@@ -4,22 +4,17 @@
 #include "maintenance/MaintenanceFlow.h"
 
 #include "device/ConnectionController.h"
-#include "device/DiagnosticsLog.h"
 #include "device/SerialPortHelper.h"
-#include "device/TimeScale.h"
 #include "maintenance/MaintenanceError.h"
 
 #include "FirmwareZipFixture.h"
-#include "support/QtApp.h"
-#include "support/SimProcess.h"
-#include "support/TempDir.h"
+#include "support/SimAdapterFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QSignalSpy>
 
-#include <cstdlib>
 #include <filesystem>
 
 // Readable failures: gtest prints the texts instead of their bytes.
@@ -40,30 +35,11 @@ std::string FirmwareImage(const std::string& version) {
     return "VMXFW " + version + " 2026-01-15T10:00:00Z\n" + std::string(20000, '\x5A');
 }
 
-class MaintenanceFlowTest : public ::testing::Test {
+class MaintenanceFlowTest : public test::TSimAdapterFixture {
 protected:
-    void SetUp() override {
-        test::QtApp();
-        SetTimeScale(0.1);
-        setenv("VELTRAMX_SYSFS", FSysfs.Path().c_str(), 1);
-        FController = std::make_unique<TConnectionController>(FLog);
-    }
     void TearDown() override {
         FFlow.reset();
-        FController.reset();
-        unsetenv("VELTRAMX_SYSFS");
-        SetTimeScale(1.0);
-    }
-
-    QString Dir(const TempDir& dir) const { return QString::fromStdString(dir.Path().string()); }
-
-    // The adapter publishes its port as <nodes>/port, or with a new number on each plug.
-    void StartSim(QStringList arguments, bool newNameEachPlug = true) {
-        const fs::path node = FNodes.File(newNameEachPlug ? "port%d" : "port");
-        // The test's own arguments come last, so they win.
-        const QStringList defaults{"--sysfs", Dir(FSysfs), "--node", QString::fromStdString(node.string()),
-                                   "--reenum-delay", "100"};
-        FSim = std::make_unique<TSimProcess>(defaults + arguments);
+        TSimAdapterFixture::TearDown();
     }
 
     TMaintenanceFlow& Flow(const QString& programFolder = QStringLiteral(VELTRAMX_STANDIN_TOOLS)) {
@@ -77,11 +53,6 @@ protected:
             QObject::connect(FFlow.get(), &TMaintenanceFlow::flowFinished, [this] { ++FFinished; });
         }
         return *FFlow;
-    }
-
-    void Connect() {
-        FController->SelectPort(FSim->PortPath());
-        ASSERT_TRUE(ProcessEventsUntil([&] { return FController->Connected(); }));
     }
 
     void WaitFinished() {
@@ -100,13 +71,9 @@ protected:
         test::WriteFile(FInput.File(name), bytes);
         return QString::fromStdString(FInput.File(name).string());
     }
-    QString Node(const std::string& name) const { return QString::fromStdString(FNodes.File(name).string()); }
     QStringList TempEntries() const { return QDir(Dir(FTemp)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
-    TempDir FSysfs, FNodes, FToolFolder, FTemp, FInput;
-    TDiagnosticsLog FLog;
-    std::unique_ptr<TConnectionController> FController;
-    std::unique_ptr<TSimProcess> FSim;
+    TempDir FToolFolder, FTemp, FInput;
     std::unique_ptr<TMaintenanceFlow> FFlow;
     QStringList FNotices;
     int FFinished = 0;

@@ -1,4 +1,4 @@
-#include "WebUpdateTestEnv.h"
+#include "support/WebUpdateTestEnv.h"
 #include "maintenance/WebUpdateChecker.h"
 #include "maintenance/WebUpdateHttp.h"
 #include "maintenance/WebUpdateStartupCheck.h"

@@ -1,4 +1,4 @@
-#include "WebUpdateTestEnv.h"
+#include "support/WebUpdateTestEnv.h"
 #include "maintenance/WebUpdate.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "WebUpdateTestEnv.h"
+#include "support/WebUpdateTestEnv.h"
 #include "maintenance/WebUpdateFirmwareWatch.h"
 #include "maintenance/WebUpdateLocalFirmware.h"
 #include "maintenance/WebUpdateVersion.h"

@@ -2,7 +2,7 @@
 // folder layout that points the web update at a test server.
 #pragma once
 
-#include "WebUpdateTestServer.h"
+#include "support/WebUpdateTestServer.h"
 #include "device/TimeScale.h"
 #include "maintenance/WebUpdateLocations.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "WebUpdateTestServer.h"
+#include "support/WebUpdateTestServer.h"
 
 #include <QMutexLocker>
 #include <QTcpServer>

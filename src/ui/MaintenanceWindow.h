@@ -1,0 +1,67 @@
+// The maintenance window ("Advanced functions"): four large buttons for firmware update,
+// device restart, factory reset and the USB-host chip update, a progress bar under the
+// button whose flow runs, and the "Print Profiles" action the main window's toolbar uses.
+//
+// It shows the state of a TMaintenanceFlow and forwards clicks to it. Shown non-modally;
+// hiding it does not stop a flow.
+#pragma once
+
+#include "maintenance/MaintenanceFlow.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QAction;
+class QPlainTextEdit;
+class QProgressBar;
+
+namespace veltramx {
+
+class TActionTileButton;
+
+class TfrmSpecial : public QDialog {
+    Q_OBJECT
+public:
+    // Asks for the firmware file, starting in `folder`; empty when the user cancels.
+    using TFirmwareFileChooser = std::function<QString(QWidget* owner, const QString& folder)>;
+
+    explicit TfrmSpecial(TMaintenanceFlow& flow, QWidget* parent = nullptr);
+
+    // Replaces the file dialog (tests).
+    void SetFirmwareFileChooser(TFirmwareFileChooser chooser) { FChooseFirmwareFile = std::move(chooser); }
+    static QString ChooseFirmwareFile(QWidget* owner, const QString& folder);
+
+    QAction* Action_PrintConfiguration;
+    QAction* Action_FirmwareUpdate;
+    QAction* Action_RestartDevice;
+    QAction* Action_FactoryReset;
+    QAction* Action_FirmwareUpdate_VNC2;
+
+signals:
+    // "Print Profiles" was triggered; the main window writes the report.
+    void printConfigurationRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QAction* MakeAction(const QString& objectName, const QString& caption, const QString& hint);
+    void ActionListUpdate();
+    void ShowProgress();
+    void Action_FirmwareUpdateExecute();
+    void Action_FactoryResetExecute();
+    void ShowError(const QString& text);
+    void AcknowledgeMessage(const QString& text);
+
+    TMaintenanceFlow& FFlow;
+    TFirmwareFileChooser FChooseFirmwareFile = &TfrmSpecial::ChooseFirmwareFile;
+    TActionTileButton* BtnFWUpdate;
+    TActionTileButton* BtnDeviceRestart;
+    TActionTileButton* BtnFactoryReset;
+    TActionTileButton* BtnVNC2Update;
+    QProgressBar* ProgressBar1;
+    QPlainTextEdit* MemoLog;
+};
+
+}  // namespace veltramx

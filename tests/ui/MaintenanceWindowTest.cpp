@@ -1,0 +1,206 @@
+// The maintenance window against the virtual adapter: the buttons follow the flow's state,
+// the progress bar sits under the running flow's button, and clicks reach the flows.
+#include "ui/MaintenanceWindow.h"
+
+#include "WidgetTestApp.h"
+#include "support/SimAdapterFixture.h"
+#include "ui/Notify.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+// Readable failures: gtest prints the texts instead of their bytes.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace veltramx {
+namespace {
+
+using test::ProcessEventsUntil;
+using test::TempDir;
+
+constexpr int FlowTimeoutMs = 20000;
+
+class TRecordingCentre : public INotificationCentre {
+public:
+    bool Available() override { return true; }
+    void Present(const QString& name, const QString&, const QString& body) override { Notices << name + ": " + body; }
+    QStringList Notices;
+};
+
+class MaintenanceWindowTest : public test::TSimAdapterFixture {
+protected:
+    void SetUp() override {
+        test::WidgetTestApp();
+        TSimAdapterFixture::SetUp();
+        SetNotificationCentre(&FCentre);
+    }
+    void TearDown() override {
+        FWindow.reset();
+        FFlow.reset();
+        SetNotificationCentre(nullptr);
+        TSimAdapterFixture::TearDown();
+    }
+
+    TfrmSpecial& Window(const QString& programFolder = QStringLiteral(VELTRAMX_STANDIN_TOOLS)) {
+        FFlow = std::make_unique<TMaintenanceFlow>(*FController,
+                                                   TMaintenancePaths{programFolder, Dir(FToolFolder), Dir(FTemp)});
+        QObject::connect(FFlow.get(), &TMaintenanceFlow::flowFinished, [this] { ++FFinished; });
+        FWindow = std::make_unique<TfrmSpecial>(*FFlow);
+        FWindow->show();
+        return *FWindow;
+    }
+
+    template <class T> T* Child(const char* name) const {
+        T* child = FWindow->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    void Click(const char* button) { QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton); }
+
+    // The enabled state of the four buttons and of "Print Profiles".
+    QList<bool> Enabled() const {
+        return {Child<QPushButton>("BtnFWUpdate")->isEnabled(), Child<QPushButton>("BtnDeviceRestart")->isEnabled(),
+                Child<QPushButton>("BtnFactoryReset")->isEnabled(), Child<QPushButton>("BtnVNC2Update")->isEnabled(),
+                FWindow->Action_PrintConfiguration->isEnabled()};
+    }
+
+    void WaitFinished() {
+        ASSERT_TRUE(ProcessEventsUntil([&] { return FFinished > 0; }, FlowTimeoutMs))
+            << FCentre.Notices.join("\n").toStdString();
+    }
+
+    // Answers the question box that the next click opens.
+    static void AnswerNextQuestion(QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, [answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->button(answer)->click();
+        });
+    }
+
+    TempDir FToolFolder, FTemp;
+    TRecordingCentre FCentre;
+    std::unique_ptr<TMaintenanceFlow> FFlow;
+    std::unique_ptr<TfrmSpecial> FWindow;
+    int FFinished = 0;
+};
+
+TEST_F(MaintenanceWindowTest, ShowsItsActionsAndForwardsPrintProfiles) {
+    TfrmSpecial& window = Window();
+    const std::pair<const char*, QString> buttons[] = {{"BtnFWUpdate", "Firmware Update"},
+                                                        {"BtnDeviceRestart", "Device Restart"},
+                                                        {"BtnFactoryReset", "Factory Reset"},
+                                                        {"BtnVNC2Update", "Update USBH"}};
+    for (const auto& [name, caption] : buttons) {
+        auto* button = Child<QPushButton>(name);
+        EXPECT_EQ(button->accessibleName(), caption);
+        EXPECT_GE(button->width(), 115);
+        EXPECT_GE(button->height(), 75);
+    }
+    EXPECT_EQ(window.size(), QSize(572, 192));
+    EXPECT_FALSE(window.isModal());
+    EXPECT_FALSE(Child<QProgressBar>("ProgressBar1")->isVisible());
+    EXPECT_EQ(window.Action_PrintConfiguration->text(), "Print Profiles");
+    EXPECT_EQ(window.Action_PrintConfiguration->toolTip(), "Print profile configuration (pdf)");
+    QSignalSpy print(&window, &TfrmSpecial::printConfigurationRequested);
+    window.Action_PrintConfiguration->trigger();
+    EXPECT_EQ(print.count(), 1);
+}
+
+TEST_F(MaintenanceWindowTest, ToolRunDisablesEverythingAndCollectsItsOutputHidden) {
+    StartSim({});
+    Connect();
+    test::WriteFile(FToolFolder.File("HIDUart_1.6.rom"), std::string(4096, '\x01'));
+    Window();
+    EXPECT_EQ(Enabled(), (QList<bool>{true, true, true, true, true}));
+    auto* bar = Child<QProgressBar>("ProgressBar1");
+    // Where the bar is shown while the flasher runs.
+    QList<int> barPlaces;
+    QObject::connect(FFlow.get(), &TMaintenanceFlow::progressChanged, [&] {
+        if (bar->isVisible()) barPlaces << bar->x();
+    });
+    Click("BtnVNC2Update");
+    EXPECT_EQ(Enabled(), (QList<bool>{false, false, false, false, false}));
+    WaitFinished();
+    ASSERT_FALSE(barPlaces.isEmpty());
+    EXPECT_EQ(barPlaces.first(), Child<QPushButton>("BtnVNC2Update")->x());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return FController->Connected(); }));
+    EXPECT_EQ(Enabled(), (QList<bool>{true, true, true, true, true}));
+    EXPECT_FALSE(bar->isVisible());
+    auto* log = Child<QPlainTextEdit>("MemoLog");
+    EXPECT_FALSE(log->isVisible());
+    EXPECT_TRUE(log->toPlainText().contains("Verify OK")) << log->toPlainText().toStdString();
+    EXPECT_EQ(FCentre.Notices, (QStringList{"fwupdate: Bridge aktiviert – Flash-Vorgang startet …",
+                                            "fwupdate: Update erfolgreich abgeschlossen."}));
+}
+
+TEST_F(MaintenanceWindowTest, RestartReconnectsOnTheNewPort) {
+    StartSim({});
+    Connect();
+    Window();
+    Click("BtnDeviceRestart");
+    WaitFinished();
+    EXPECT_EQ(FCentre.Notices, (QStringList{"device_restart: Device is restarting.",
+                                            "device_restarted: Device restarted and reconnected on " + Node("port2")}));
+    EXPECT_TRUE(FController->Connected());
+}
+
+TEST_F(MaintenanceWindowTest, FactoryResetRunsOnlyAfterTheUserConfirms) {
+    StartSim({"--set", "1"});
+    Connect();
+    Window();
+    AnswerNextQuestion(QMessageBox::No);
+    Click("BtnFactoryReset");
+    test::ProcessEventsFor(300);
+    EXPECT_TRUE(FCentre.Notices.isEmpty());
+    EXPECT_FALSE(FSim->Status().contains(" set=0 "));
+    EXPECT_TRUE(FController->Connected());
+
+    AnswerNextQuestion(QMessageBox::Yes);
+    Click("BtnFactoryReset");
+    WaitFinished();
+    EXPECT_EQ(FCentre.Notices,
+              (QStringList{"factory_reset: Factory reset.",
+                           "factory_reset_done: Factory reset completed, reconnected on " + Node("port2")}));
+    EXPECT_TRUE(FSim->Status().contains(" set=0 "));
+}
+
+TEST_F(MaintenanceWindowTest, FirmwareDialogStartsInTheFirmwareFolderAndCancelSendsNothing) {
+    StartSim({});
+    Connect();
+    QStringList folders;
+    Window().SetFirmwareFileChooser([&folders](QWidget*, const QString& folder) {
+        folders << folder;
+        return QString();
+    });
+    Click("BtnFWUpdate");
+    EXPECT_EQ(folders, QStringList{Dir(FToolFolder)});
+    EXPECT_TRUE(FCentre.Notices.isEmpty());
+    EXPECT_EQ(Enabled(), (QList<bool>{true, true, true, true, true}));
+    EXPECT_TRUE(FSim->Status().startsWith("mode=application"));
+    EXPECT_TRUE(FController->Connected());
+}
+
+TEST_F(MaintenanceWindowTest, FirmwareDialogIsNotShownWithoutTheUploadTool) {
+    TempDir emptyProgramFolder;
+    int asked = 0;
+    Window(Dir(emptyProgramFolder)).SetFirmwareFileChooser([&asked](QWidget*, const QString&) {
+        ++asked;
+        return QString();
+    });
+    Click("BtnFWUpdate");
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(FCentre.Notices, (QStringList{"fwupdate: Flashing tool (mcumgr-client) not found. Please copy it into "
+                                            "the \"fwupdate\" folder."}));
+}
+
+}  // namespace
+}  // namespace veltramx

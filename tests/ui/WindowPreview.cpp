@@ -1,0 +1,46 @@
+// Shows the maintenance window and the update status window side by side in a
+// representative state, for looking at them (screenshots under xvfb-run):
+//   ui_window_preview [seconds]     (default: stays open until closed)
+// The update window runs a real download against the loopback test server that stalls
+// half-way; the maintenance window's bar is set by hand, as a flow would show it.
+#include "device/ConnectionController.h"
+#include "device/DiagnosticsLog.h"
+#include "maintenance/MaintenanceFlow.h"
+#include "maintenance/WebUpdate.h"
+#include "support/TempDir.h"
+#include "support/WebUpdateTestEnv.h"
+#include "ui/MaintenanceWindow.h"
+#include "ui/WebUpdateWindow.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QTimer>
+
+using namespace veltramx;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    test::TempDir folder;
+
+    TDiagnosticsLog log;
+    TConnectionController controller(log);
+    TMaintenanceFlow flow(controller, TMaintenancePaths::Default());
+    TfrmSpecial maintenance(flow);
+    maintenance.move(40, 40);
+    maintenance.show();
+    auto* bar = maintenance.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    bar->setValue(60);
+    bar->show();
+
+    test::TWebUpdateTestServer server;
+    server.Serve(test::ManifestPath, R"({"name":"veltra_fw_v1_6_0","files":[{"version":"1.6.0"}]})");
+    server.Serve(QStringLiteral("downloads/app/vel_mx/veltra_fw_v1_6_0.zip"),
+                 test::TRoute{200, QByteArray(100000, 'P'), false, 45000});
+    TWebUpdate update(test::TestLocations(server, folder));
+    TfrmWebUpdate status(update);
+    status.move(660, 40);
+    update.ExecuteFirmwareOnly();
+
+    if (argc > 1) QTimer::singleShot(QString::fromLocal8Bit(argv[1]).toInt() * 1000, &app, &QApplication::quit);
+    return app.exec();
+}
