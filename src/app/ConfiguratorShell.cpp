@@ -1,19 +1,52 @@
 #include "app/ConfiguratorShell.h"
 
 #include "app/MainForm.h"
+#include "maintenance/MaintenancePaths.h"
+#include "maintenance/ProfileReport.h"
+#include "maintenance/ProfileReportPrint.h"
+#include "maintenance/WebUpdateLocalFirmware.h"
+#include "ui/MaintenanceWindow.h"
 #include "ui/Notify.h"
 #include "ui/SysInfoWindow.h"
+#include "ui/WebUpdateWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QToolButton>
 
 namespace veltramx {
 
 TConfiguratorShell::TConfiguratorShell(TMainform& window)
-    : QObject(&window), FWindow(window), FController(FLog), FSeam(FController), FWizard(&window) {
+    : QObject(&window),
+      FWindow(window),
+      FController(FLog),
+      FSeam(FController),
+      FWizard(&window),
+      FMaintenance(FController, TMaintenancePaths::Default()),
+      FSpecial(new TfrmSpecial(FMaintenance, &window)),
+      FWebUpdate(DefaultWebUpdateLocations()),
+      FWebWindow(new TfrmWebUpdate(FWebUpdate, &window)),
+      FFirmwareWatch(FWebUpdate.Checker().Locations().FirmwareFolder) {
     FController.SetSetupWizard(&FWizard);
     FWindow.SetDeviceSeam(&FSeam);
     connect(&FController, &TConnectionController::notifyUser, this,
             [](const QString& name, const QString& title, const QString& text) { NotifyUser(name, title, text); });
+
     connect(&FWindow, &TMainform::SysInfoRequested, &FController, &TConnectionController::QuerySysInfo);
     connect(&FController, &TConnectionController::sysInfoQueried, this, &TConfiguratorShell::ShowSysInfo);
+    connect(&FWindow, &TMainform::MaintenanceRequested, FSpecial, [this] {
+        FSpecial->show();
+        FSpecial->raise();
+        FSpecial->activateWindow();
+    });
+    connect(&FWindow, &TMainform::ReportRequested, this, &TConfiguratorShell::PrintReport);
+    connect(FSpecial, &TfrmSpecial::printConfigurationRequested, this, &TConfiguratorShell::PrintReport);
+
+    connect(&FWebUpdate, &TWebUpdate::StartupCheckDone, this, &TConfiguratorShell::AskStartupQuestions);
+    connect(&FWebUpdate, &TWebUpdate::QuitRequested, qApp, &QApplication::quit, Qt::QueuedConnection);
+    FFwWatchTimer.setInterval(TFirmwareWatch::IntervalMs);
+    connect(&FFwWatchTimer, &QTimer::timeout, this, &TConfiguratorShell::FirmwareWatchTick);
 }
 
 TConfiguratorShell::~TConfiguratorShell() { FWindow.SetDeviceSeam(nullptr); }
@@ -22,13 +55,75 @@ void TConfiguratorShell::Start() {
     FController.SetInitDone(true);
     FController.StartUsbMonitor();
     FController.RefreshPortList();
+    FFwWatchTimer.start();
+    // The read after connecting has fetched the device's build time by then.
+    QTimer::singleShot(StartupCheckDelayMs, this, [this] {
+        FWebUpdate.StartStartupCheck(FController.SysInfo().NRFCpu.BuildTime);
+    });
 }
 
 void TConfiguratorShell::ShowSysInfo(bool ok) {
     if (!ok) return;
     TformSysInfo window(&FWindow);
     window.SetInfo(FController.SysInfo());
+    const QString folder = FWebUpdate.Checker().Locations().FirmwareFolder;
+    window.SetNewestFirmwareLookup([folder]() -> std::optional<QDateTime> {
+        QString path, version;
+        QDateTime stamp;
+        if (!FindNewestLocalFirmware(folder, path, version, stamp)) return std::nullopt;
+        return stamp;
+    });
+    connect(&window, &TformSysInfo::updateRequested, FSpecial, &QWidget::show);
     window.exec();
+}
+
+void TConfiguratorShell::PrintReport() {
+    try {
+        PrintProfileReport(FWindow.Editor().FProfiles, FWindow.SwitchTextContext());
+    } catch (const EProfileReportError& e) {
+        QMessageBox::information(&FWindow, QStringLiteral("Print Profiles"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TConfiguratorShell::AskStartupQuestions(const TStartupUpdateOffer& offer) {
+    auto ask = [this](const QString& question) {
+        return !question.isEmpty() &&
+               QMessageBox::question(&FWindow, QStringLiteral("Veltra MX"), question,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    if (ask(offer.AppQuestion)) {
+        FWebUpdate.ExecuteAppOnly();
+        return;
+    }
+    if (ask(offer.FirmwareQuestion)) FWebUpdate.ExecuteFirmwareOnly();
+}
+
+void TConfiguratorShell::FirmwareWatchTick() {
+    const TFirmwareBadge badge = FFirmwareWatch.Tick(FController.SysInfo().NRFCpu.BuildTime);
+    SetFirmwareBadge(badge.Visible, badge.Count);
+}
+
+void TConfiguratorShell::SetFirmwareBadge(bool visible, int count) {
+    auto* button = FWindow.findChild<QToolButton*>(QStringLiteral("FWinfoBtn"));
+    if (!button) return;
+    if (!FFwBadgeLabel) {
+        FFwBadgeLabel = new QLabel(button);
+        FFwBadgeLabel->setObjectName(QStringLiteral("FFwBadgeLabel"));
+        FFwBadgeLabel->setAlignment(Qt::AlignCenter);
+        FFwBadgeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FFwBadgeLabel->setStyleSheet(QStringLiteral(
+            "QLabel { background: #FF0000; color: white; border-radius: 9px; font-size: 11px; font-weight: bold; }"));
+    }
+    const QString text = FirmwareBadgeText(count);
+    const QRect geometry = FirmwareBadgeGeometry(button->size(), text);
+    if (!visible || geometry.isNull()) {
+        FFwBadgeLabel->hide();
+        return;
+    }
+    FFwBadgeLabel->setText(text);
+    FFwBadgeLabel->setGeometry(geometry);
+    FFwBadgeLabel->raise();
+    FFwBadgeLabel->show();
 }
 
 }  // namespace veltramx

@@ -1,40 +1,64 @@
 // Everything the running configurator consists of besides the main window: the
 // diagnostics log, the connection controller and its seam, the setup wizard, the
-// notifications and the device information window. It wires them to the window once.
+// notifications, the device information, maintenance and web update windows, the profile
+// report, the start-up update check and the firmware folder watch. It wires them to the
+// window once.
 #pragma once
 
 #include "app/ControllerSeam.h"
 #include "device/ConnectionController.h"
 #include "device/DiagnosticsLog.h"
+#include "maintenance/MaintenanceFlow.h"
+#include "maintenance/WebUpdate.h"
+#include "maintenance/WebUpdateFirmwareWatch.h"
+#include "maintenance/WebUpdateStartupCheck.h"
 #include "ui/SetupWizard.h"
 
 #include <QObject>
-#include <memory>
+#include <QTimer>
+
+class QLabel;
 
 namespace veltramx {
 
 class TMainform;
+class TfrmSpecial;
+class TfrmWebUpdate;
 
 class TConfiguratorShell : public QObject {
     Q_OBJECT
 public:
+    static constexpr int StartupCheckDelayMs = 5000;
+
     explicit TConfiguratorShell(TMainform& window);
     ~TConfiguratorShell() override;
 
     TConnectionController& Controller() { return FController; }
     TDiagnosticsLog& Log() { return FLog; }
 
-    // The window is up: watch for the adapter, list its ports and open the first.
+    // The window is up: watch for the adapter, list its ports and open the first; start the
+    // firmware folder watch and, a few seconds later, the update check.
     void Start();
 
 private:
     void ShowSysInfo(bool ok);
+    void PrintReport();
+    void AskStartupQuestions(const TStartupUpdateOffer& offer);
+    void FirmwareWatchTick();
+    void SetFirmwareBadge(bool visible, int count);
 
     TMainform& FWindow;
     TDiagnosticsLog FLog;
     TConnectionController FController;
     TControllerSeam FSeam;
     TDialogSetupWizard FWizard;
+    TMaintenanceFlow FMaintenance;
+    TfrmSpecial* FSpecial;
+    TWebUpdate FWebUpdate;
+    TfrmWebUpdate* FWebWindow;
+    TFirmwareWatch FFirmwareWatch;
+    QTimer FFwWatchTimer;
+    QLabel* FFwBadgeLabel = nullptr;
 };
 
 }  // namespace veltramx

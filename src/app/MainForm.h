@@ -55,6 +55,7 @@ public:
     TDeviceView* DeviceView() const { return FDeviceView; }
     TInputDevicesRow* InputRow() const { return FInputRow; }
     std::shared_ptr<const TKeyMappingList> KeyMapping() const { return FKeyMapping; }
+    const TSwitchTextContext& SwitchTextContext() const { return FTexts; }
     QStringList LogLines() const;
     void AppendLog(const QString& line);
     // The window has been shown once: device reads and USB arrivals may run.

@@ -1,0 +1,119 @@
+// The whole configurator against the virtual adapter: the window, the shell that wires it
+// to the connection controller, and veltramx-sim on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/ConfiguratorShell.h"
+#include "app/MainForm.h"
+#include "device/TimeScale.h"
+#include "profile/ProfileTypes.h"
+#include "profile/TextEncoding.h"
+#include "support/QtApp.h"
+#include "support/SimProcess.h"
+#include "support/TempDir.h"
+#include "ui/Notify.h"
+#include "ui/WidgetTestApp.h"
+
+namespace veltramx {
+namespace {
+
+using test::ProcessEventsUntil;
+
+class TQuietCentre : public INotificationCentre {
+public:
+    bool Available() override { return true; }
+    void Present(const QString& name, const QString&, const QString&) override { Names << name; }
+    QStringList Names;
+};
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::WidgetTestApp();
+        QStandardPaths::setTestModeEnabled(true);
+        setenv("VELTRAMX_SYSFS", FSysfs.Path().c_str(), 1);
+        setenv("VELTRAMX_UPDATE_URL", "http://127.0.0.1:9/", 1);  // nothing listens: the update check ends at once
+        SetNotificationCentre(&FCentre);
+    }
+    void TearDown() override {
+        FShell.reset();
+        FWindow.reset();
+        SetNotificationCentre(nullptr);
+        unsetenv("VELTRAMX_SYSFS");
+        unsetenv("VELTRAMX_UPDATE_URL");
+        SetTimeScale(1.0);
+    }
+    void StartSim(QStringList arguments) {
+        arguments << "--sysfs" << QString::fromStdString(FSysfs.Path().string()) << "--state"
+                  << QString::fromStdString(FSysfs.File("profiles.set").string());
+        FSim = std::make_unique<test::TSimProcess>(arguments);
+    }
+    void StartWindow() {
+        FWindow = std::make_unique<TMainform>();
+        TMainformDialogs dialogs;
+        dialogs.Message = [this](const QString& text) { FMessages << text; };
+        dialogs.SaveQuestion = [] { return TSaveAnswer::No; };
+        FWindow->SetDialogs(dialogs);
+        FShell = std::make_unique<TConfiguratorShell>(*FWindow);
+        FWindow->show();
+        FShell->Start();
+    }
+    TProfileSet StoredSet() {
+        const std::string bytes = test::ReadFile(FSysfs.File("profiles.set"));
+        TProfileSet set;
+        EXPECT_TRUE(set.FromBlob(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        return set;
+    }
+
+    test::TempDir FSysfs;
+    TQuietCentre FCentre;
+    std::unique_ptr<test::TSimProcess> FSim;
+    std::unique_ptr<TMainform> FWindow;
+    std::unique_ptr<TConfiguratorShell> FShell;
+    QStringList FMessages;
+};
+
+TEST_F(SessionTest, ConnectShowEditAndSaveToTheDevice) {
+    SetTimeScale(0.05);
+    StartSim({"--set", "1"});
+    StartWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !FWindow->Editor().FProfiles.empty(); }, 10000));
+    EXPECT_TRUE(FCentre.Names.contains("device_connected"));
+    const std::size_t count = FWindow->Editor().FProfiles.size();
+
+    auto* name = FWindow->findChild<QLineEdit*>("EditProfileName");
+    ASSERT_NE(name, nullptr);
+    name->selectAll();
+    QTest::keyClicks(name, "Therapy");
+    auto* send = FWindow->findChild<QPushButton*>("ButtonSendAll");
+    ASSERT_TRUE(send->isEnabled());
+    QTest::mouseClick(send, Qt::LeftButton);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return NameToUtf8(StoredSet().Profiles[0].ProfileName) == "Therapy"; }));
+    EXPECT_EQ(StoredSet().ProfileCount, count);
+    EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join('\n').toStdString();
+}
+
+TEST_F(SessionTest, WindowStaysResponsiveWhileTheAdapterIsSilent) {
+    StartSim({"--set", "1", "--fault", "silence@GETPROFSET"});
+    StartWindow();
+    // The read waits up to three seconds for the start token on the device thread.
+    ASSERT_TRUE(ProcessEventsUntil([&] {
+        for (const QString& line : FShell->Log().Lines())
+            if (line.contains("SYSINFO JSON")) return true;
+        return false;
+    }, 10000));
+    auto* add = FWindow->findChild<QPushButton*>("ButtonAddProfile");
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::mouseClick(add, Qt::LeftButton);
+    test::ProcessEventsFor(50);
+    EXPECT_EQ(FWindow->Editor().FProfiles.size(), 2u);  // clicks handled while the exchange waits
+    EXPECT_TRUE(FMessages.isEmpty());
+}
+
+}  // namespace
+}  // namespace veltramx
