@@ -11,6 +11,8 @@
 #include "ui/WebUpdateWindow.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QShortcut>
 #include <QLabel>
 #include <QMessageBox>
 #include <QToolButton>
@@ -33,6 +35,11 @@ TConfiguratorShell::TConfiguratorShell(TMainform& window)
     connect(&FController, &TConnectionController::notifyUser, this,
             [](const QString& name, const QString& title, const QString& text) { NotifyUser(name, title, text); });
 
+    connect(&FController, &TConnectionController::portsChanged, &FWindow, &TMainform::SetPorts);
+    connect(&FWindow, &TMainform::PortPicked, &FController, &TConnectionController::SelectPort);
+    // Support requests: the diagnostics log is saved with Ctrl+Shift+L.
+    auto* saveLog = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")), &FWindow);
+    connect(saveLog, &QShortcut::activated, this, &TConfiguratorShell::SaveDiagnosticsLog);
     connect(&FWindow, &TMainform::SysInfoRequested, &FController, &TConnectionController::QuerySysInfo);
     connect(&FController, &TConnectionController::sysInfoQueried, this, &TConfiguratorShell::ShowSysInfo);
     connect(&FWindow, &TMainform::MaintenanceRequested, FSpecial, [this] {
@@ -60,6 +67,15 @@ void TConfiguratorShell::Start() {
     QTimer::singleShot(StartupCheckDelayMs, this, [this] {
         FWebUpdate.StartStartupCheck(FController.SysInfo().NRFCpu.BuildTime);
     });
+}
+
+void TConfiguratorShell::SaveDiagnosticsLog() {
+    const QString path = QFileDialog::getSaveFileName(&FWindow, QStringLiteral("Save diagnostics log"),
+                                                      QStringLiteral("veltramx-log.txt"),
+                                                      QStringLiteral("Text files (*.txt)"));
+    if (!path.isEmpty() && !FLog.SaveTo(path))
+        QMessageBox::warning(&FWindow, QStringLiteral("Veltra MX"),
+                             QStringLiteral("The log could not be saved to %1.").arg(path));
 }
 
 void TConfiguratorShell::ShowSysInfo(bool ok) {

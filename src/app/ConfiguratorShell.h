@@ -42,6 +42,7 @@ public:
 
 private:
     void ShowSysInfo(bool ok);
+    void SaveDiagnosticsLog();
     void PrintReport();
     void AskStartupQuestions(const TStartupUpdateOffer& offer);
     void FirmwareWatchTick();

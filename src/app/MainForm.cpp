@@ -193,6 +193,13 @@ void TMainform::BuildToolbar(QWidget* bar) {
     advanced->setToolButtonStyle(Qt::ToolButtonTextOnly);
     row->addWidget(advanced);
     row->addStretch(1);
+    ComboBoxPorts = new QComboBox(bar);
+    ComboBoxPorts->setObjectName("ComboBoxPorts");
+    ComboBoxPorts->setToolTip("Serial port of the Veltra MX");
+    ComboBoxPorts->setMinimumWidth(150);
+    ComboBoxPorts->setPlaceholderText("No device");
+    connect(ComboBoxPorts, &QComboBox::activated, this, [this] { emit PortPicked(ComboBoxPorts->currentText()); });
+    row->addWidget(ComboBoxPorts);
     auto* read = ToolButton(ActionLoadfromVeltra, bar);
     read->setObjectName("SpeedButton5");
     read->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -413,6 +420,13 @@ void TMainform::LogRecordSizes() {
 }
 
 void TMainform::AppendLog(const QString& line) { MemoLog->appendPlainText(line); }
+
+void TMainform::SetPorts(const QStringList& ports) {
+    const QSignalBlocker quiet(ComboBoxPorts);
+    ComboBoxPorts->clear();
+    ComboBoxPorts->addItems(ports);
+    ComboBoxPorts->setCurrentIndex(ports.isEmpty() ? -1 : 0);
+}
 
 QStringList TMainform::LogLines() const { return MemoLog->toPlainText().split('\n', Qt::SkipEmptyParts); }
 

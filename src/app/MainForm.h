@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +59,8 @@ public:
     const TSwitchTextContext& SwitchTextContext() const { return FTexts; }
     QStringList LogLines() const;
     void AppendLog(const QString& line);
+    // The adapter's ports, the first one selected.
+    void SetPorts(const QStringList& ports);
     // The window has been shown once: device reads and USB arrivals may run.
     bool IsInitDone() const { return FInitDone; }
 
@@ -88,6 +91,8 @@ signals:
     void SysInfoRequested();
     void MaintenanceRequested();
     void ReportRequested();
+    // The user picked a port in the port list.
+    void PortPicked(const QString& port);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -128,6 +133,7 @@ private:
     bool FInitDone = false;
     bool FShowingProfile = false;
 
+    QComboBox* ComboBoxPorts = nullptr;
     QListWidget* ListBoxProfiles = nullptr;
     QLabel* FEmptyListHint = nullptr;
     QLineEdit* EditProfileName = nullptr;

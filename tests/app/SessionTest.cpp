@@ -2,6 +2,7 @@
 // to the connection controller, and veltramx-sim on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -83,6 +84,10 @@ TEST_F(SessionTest, ConnectShowEditAndSaveToTheDevice) {
     StartWindow();
     ASSERT_TRUE(ProcessEventsUntil([&] { return !FWindow->Editor().FProfiles.empty(); }, 10000));
     EXPECT_TRUE(FCentre.Names.contains("device_connected"));
+    auto* ports = FWindow->findChild<QComboBox*>("ComboBoxPorts");
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(ports->currentText(), FShell->Controller().Ports().value(0));
+    EXPECT_EQ(ports->count(), 1);
     const std::size_t count = FWindow->Editor().FProfiles.size();
 
     auto* name = FWindow->findChild<QLineEdit*>("EditProfileName");
