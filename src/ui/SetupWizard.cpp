@@ -28,6 +28,8 @@ TfrmSetupWizard::TfrmSetupWizard(const QList<TProfileSetEntry>& sets, QWidget* p
     BtnOk->setDefault(true);
     BtnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    // Large targets: many users of the adapter click with difficulty.
+    for (QPushButton* button : {BtnOk, BtnCancel}) button->setMinimumSize(120, 44);
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -23,13 +23,17 @@ TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
     LVInfo->setRootIsDecorated(false);
     LVInfo->setSelectionMode(QAbstractItemView::NoSelection);
     LVInfo->setFocusPolicy(Qt::NoFocus);
+    LVInfo->setStyleSheet(QStringLiteral("QTreeWidget::item { padding: 5px 2px; }"));
+    QFont listFont = LVInfo->font();
+    listFont.setPointSizeF(listFont.pointSizeF() * 1.15);
+    LVInfo->setFont(listFont);
     LVInfo->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     LVInfo->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
     fwInfoBtn = new QPushButton(QStringLiteral("Update Veltra MX available"), this);
     fwInfoBtn->setObjectName(QStringLiteral("fwInfoBtn"));
     fwInfoBtn->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #1f7a3a; color: white; border-radius: 14px; padding: 6px 18px; font-weight: bold; }"));
+        "QPushButton { background: #1f7a3a; color: white; border-radius: 10px; padding: 10px 22px; font-weight: bold; }"));
     fwInfoBtn->hide();
     connect(fwInfoBtn, &QPushButton::clicked, this, &TformSysInfo::updateRequested);
 
