@@ -20,6 +20,12 @@ bool IsSuccess(const QString& name) {
            name == QLatin1String("fw_update_reconnected");
 }
 
+// The notices that end a flow otherwise; like the success ones they are the command's
+// result line, not progress.
+bool IsFailure(const QString& name) {
+    return name.endsWith(QLatin1String("_err")) || name == QLatin1String("fwupdate_failed");
+}
+
 }  // namespace
 
 TMaintenanceOutcome RunMaintenance(const TMaintenanceRun& run) {
@@ -33,7 +39,7 @@ TMaintenanceOutcome RunMaintenance(const TMaintenanceRun& run) {
     std::string failure;
     QObject::connect(&flow, &TMaintenanceFlow::notifyUser, [&](const QString& name, const QString&, const QString& text) {
         last = {name.toStdString(), text.toStdString()};
-        ShowProgress(last.Message);
+        if (!IsSuccess(name) && !IsFailure(name)) ShowProgress(last.Message);
     });
     QObject::connect(&flow, &TMaintenanceFlow::progressChanged, [&] {
         if (flow.ProgressVisible()) ShowProgressValue("Uploading firmware", flow.ProgressValue());

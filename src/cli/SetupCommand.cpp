@@ -15,6 +15,8 @@ namespace veltramx::cli {
 namespace {
 
 constexpr int LastLanguage = 3;   // 0 English, 1 Deutsch, 2 Français, 3 Español
+// Connect, read, list, choice and the new read take a few seconds; the controller's read
+// retries give up within this on an adapter that keeps failing. A silent one meets it.
 constexpr int SetupTimeoutMs = 60000;
 
 // The first-run wizard answered from the command line: without a set it only notes the

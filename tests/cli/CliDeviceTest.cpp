@@ -48,11 +48,11 @@ protected:
         FSim = std::make_unique<TSimProcess>(defaults + arguments);
     }
 
-    TResult Run(const QStringList& args) {
+    TResult Run(const QStringList& args, const char* timeScale = "0.1") {
         QProcess cli;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VELTRAMX_SYSFS", Dir(FSysfs));
-        env.insert("VELTRAMX_TIME_SCALE", "0.1");
+        env.insert("VELTRAMX_TIME_SCALE", timeScale);
         env.insert("HOME", Dir(FHome));  // the firmware folder lives under Documents
         cli.setProcessEnvironment(env);
         cli.start(VELTRAMX_CLI, args);
@@ -152,14 +152,12 @@ TEST_F(CliDevice, SetupListsTheOfferedSetsThenBuildsTheChosenOne) {
     const TJson offered = Ok({"setup", "--json"}).Json()["sets"];
     ASSERT_FALSE(offered.empty());
     const int id = offered.back()["id"];
-    const std::string name = offered.back()["name"];
 
     EXPECT_EQ(Run({"setup", "--lang", "1", "--set", "250"}).Code, 2) << "a set the adapter does not offer";
     const TProfileSet built = ProfileSetFromText(Ok({"setup", "--lang", "1", "--set", QString::number(id), "--json"}).Out);
     EXPECT_GT(built.ProfileCount, 0);
     EXPECT_EQ(DeviceSet(), built);
     EXPECT_TRUE(FSim->Status().contains(" language=1 ")) << FSim->Status().toStdString();
-    (void)name;
 
     const TResult again = Run({"setup", "--lang", "0", "--set", QString::number(id)});
     EXPECT_EQ(again.Code, 1);
@@ -243,10 +241,12 @@ TEST_F(CliDevice, ExitCodes) {
     };
     for (const auto& [args, code] : cases) EXPECT_EQ(Run(args).Code, code) << args.join(' ').toStdString();
 
-    ASSERT_TRUE(FSim->Control("fault silence"));
-    const TResult silent = Run({"read"});
-    EXPECT_EQ(silent.Code, 1);
-    EXPECT_EQ(Run({"setup"}).Code, 1);
+    // An adapter that stops answering: the waits end in a time-out (shrunk further here).
+    for (const QStringList& args : {QStringList{"read"}, {"setup"}, {"press", "ok"}}) {
+        ASSERT_TRUE(FSim->Control("fault silence"));
+        EXPECT_EQ(Run(args, "0.02").Code, 1) << args.join(' ').toStdString();
+        FSim->Control("clear");
+    }
 }
 
 TEST_F(CliDevice, HelpForEveryCommand) {
