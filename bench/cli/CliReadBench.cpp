@@ -27,7 +27,12 @@ struct TLargestSetSim {
         port.SetPortName(Sim.PortPath());
         if (!port.OpenPort()) throw std::runtime_error("cannot open the simulator's port");
         const TProfileSet set = test::LargestReadableSet();
-        TDeviceProtocol(port, [](const QString&) {}).SendProfileSetToDevice(set);
+        TDeviceProtocol protocol(port, [](const QString&) {});
+        protocol.SendProfileSetToDevice(set);
+        // Read back before the port closes: closing may drop output still queued.
+        TProfileSet stored{};
+        if (protocol.ReadProfileSetReply(stored) != TProfileSetReadOutcome::SetReceived || stored.ToBlob() != set.ToBlob())
+            throw std::runtime_error("the simulator did not store the set");
         ImageBytes = set.ToBlob().size();
     }
 };

@@ -53,7 +53,10 @@ void TDeviceSession::Fail(const std::string& problem) const {
 }
 
 void TDeviceSession::ConfirmTaken() {
-    if (!FProtocol.ProbeIdentification()) Fail("the adapter did not confirm the command");
+    // Any answer will do, a storage error included; only no link or no answer is a failure.
+    TNvsInfo nvs;
+    if (!FProtocol.QueryNvsInfo(nvs) && nvs.Error >= -3 && nvs.Error <= -1)
+        Fail("the adapter did not confirm the command");
 }
 
 TDeviceSysInfo TDeviceSession::SysInfo() {

@@ -33,7 +33,7 @@ public:
     TDeviceSysInfo SysInfo();
     // The stored profile set, after the firmware check the window makes before a read.
     TProfileSet ReadProfileSet();
-    // Commands without an answer: the identification's answer comes after the adapter has
+    // Commands without an answer: the storage report's answer comes after the adapter has
     // taken what was sent before it, so this confirms them before the port is closed
     // (closing a port may drop output still queued).
     void ConfirmTaken();
