@@ -66,8 +66,14 @@ TDeviceSysInfo TDeviceSession::SysInfo() {
     return info;
 }
 
-TProfileSet TDeviceSession::ReadProfileSet() {
+void TDeviceSession::CheckFirmware() {
+    if (FFirmwareChecked) return;
     if (!IsFirmwareSupported(SysInfo().NRFCpu.AppSemVer)) Fail(FirmwareTooOldMessage);
+    FFirmwareChecked = true;
+}
+
+TProfileSet TDeviceSession::ReadProfileSet() {
+    CheckFirmware();
     TProfileSet set{};
     TProfileSetReadOutcome outcome = TProfileSetReadOutcome::NotSent;
     try {

@@ -31,7 +31,10 @@ public:
 
     // System information and storage use.
     TDeviceSysInfo SysInfo();
-    // The stored profile set, after the firmware check the window makes before a read.
+    // Refuses firmware older than the configurator can work with, as the window does;
+    // asks the adapter once per session.
+    void CheckFirmware();
+    // The stored profile set, after the firmware check.
     TProfileSet ReadProfileSet();
     // Commands without an answer: the storage report's answer comes after the adapter has
     // taken what was sent before it, so this confirms them before the port is closed
@@ -44,6 +47,7 @@ private:
     QString FPortPath;
     TSerialPortHelper FTransport;
     TDeviceProtocol FProtocol;
+    bool FFirmwareChecked = false;
 };
 
 }  // namespace veltramx::cli

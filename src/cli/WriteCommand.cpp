@@ -32,6 +32,7 @@ int RunWrite(const std::vector<std::string>& args) {
     CheckWritable(file, set);
 
     TDeviceSession session(line.Value("--port"));
+    session.CheckFirmware();
     try {
         session.Protocol().SendProfileSetToDevice(set);
     } catch (const std::exception& e) {

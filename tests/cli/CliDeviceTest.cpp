@@ -125,6 +125,14 @@ TEST_F(CliDevice, WriteReadsBackAndReportsAMismatch) {
 
     ASSERT_TRUE(FSim->Control("fault store-different"));
     EXPECT_NE(Ok({"write", file, "--no-verify"}).Out.find("not verified"), std::string::npos);
+
+    // Firmware the configurator cannot read back from gets nothing written.
+    ASSERT_TRUE(FSim->Control("fw 1.1.2"));
+    const std::string before = FSim->Status().toStdString();
+    const TResult old = Run({"write", file, "--no-verify"});
+    EXPECT_EQ(old.Code, 1);
+    EXPECT_NE(old.Err.find("firmware too old"), std::string::npos) << old.Err;
+    EXPECT_EQ(FSim->Status().toStdString(), before);
 }
 
 TEST_F(CliDevice, BackupStoresATimeStampedPairAndNeverReplacesOne) {
