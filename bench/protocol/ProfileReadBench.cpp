@@ -2,6 +2,7 @@
 // adapter can give back (4096 bytes), against the virtual adapter.
 #include "device/DeviceProtocol.h"
 #include "device/SerialPortHelper.h"
+#include "support/LargestProfileSet.h"
 #include "support/QtApp.h"
 #include "support/SimProcess.h"
 
@@ -10,27 +11,6 @@
 using namespace veltramx;
 
 namespace {
-
-// Ten profiles whose key sequences are lengthened step by step while the image fits.
-TProfileSet LargestReadableSet() {
-    TProfileSet set{};
-    set.ProfileCount = 10;
-    std::memcpy(set.Name, "Largest readable", 16);
-    for (auto& profile : set.Profiles) {
-        std::memcpy(profile.ProfileName, "Sixteen chars ok", 16);
-        for (auto& config : profile.SwitchConfigs) config.ShortPress.SwitchType = TSwitchType::stKeySequence;
-    }
-    for (int step = 0; step < KeySequenceSteps; ++step)
-        for (auto& profile : set.Profiles)
-            for (auto& config : profile.SwitchConfigs) {
-                config.ShortPress.KeySequence.KeyCodes[step] = 4;
-                if (set.ToBlob().size() > static_cast<std::size_t>(MaxProfileSetImageSize)) {
-                    config.ShortPress.KeySequence.KeyCodes[step] = 0;
-                    return set;
-                }
-            }
-    return set;
-}
 
 void BM_ReadLargestSet(benchmark::State& state) {
     veltramx::test::QtApp();
@@ -42,7 +22,7 @@ void BM_ReadLargestSet(benchmark::State& state) {
         return;
     }
     TDeviceProtocol protocol(port, [](const QString&) {});
-    const TProfileSet largest = LargestReadableSet();
+    const TProfileSet largest = veltramx::test::LargestReadableSet();
     protocol.SendProfileSetToDevice(largest);
     for (auto _ : state) {
         TProfileSet set{};

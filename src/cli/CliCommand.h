@@ -11,7 +11,7 @@ namespace veltramx::cli {
 
 enum TExitCode : int {
     ExitOk = 0,
-    ExitFailure = 1,       // the work could not be done (an output could not be written, ...)
+    ExitFailure = 1,       // the adapter or a file could not be reached, a wrong answer, a time-out
     ExitInvalidInput = 2,  // unreadable or invalid input, or a wrong command line
 };
 
@@ -35,11 +35,19 @@ struct TCliCommand {
 
 const std::vector<const TCliCommand*>& AllCommands();
 
-// Raises the usage error of a command that got the wrong number of arguments.
-void RequireArgumentCount(const TCliCommand& command, const std::vector<std::string>& args, std::size_t count);
-
 extern const TCliCommand ConvertCommand;
 extern const TCliCommand ShowCommand;
+extern const TCliCommand PortsCommand;
+extern const TCliCommand InfoCommand;
+extern const TCliCommand ReadCommand;
+extern const TCliCommand WriteCommand;
+extern const TCliCommand BackupCommand;
+extern const TCliCommand SetupCommand;
+extern const TCliCommand PressCommand;
+extern const TCliCommand TestSwitchCommand;
+extern const TCliCommand RestartCommand;
+extern const TCliCommand FactoryResetCommand;
+extern const TCliCommand FlashCommand;
 extern const TCliCommand ReportCommand;
 
 }  // namespace veltramx::cli

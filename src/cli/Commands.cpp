@@ -3,15 +3,12 @@
 namespace veltramx::cli {
 
 const std::vector<const TCliCommand*>& AllCommands() {
-    static const std::vector<const TCliCommand*> commands = {&ConvertCommand, &ShowCommand, &ReportCommand};
+    static const std::vector<const TCliCommand*> commands = {
+        &ConvertCommand, &ShowCommand, &ReportCommand,
+        &PortsCommand, &InfoCommand, &ReadCommand, &WriteCommand, &BackupCommand, &SetupCommand,
+        &PressCommand, &TestSwitchCommand, &RestartCommand, &FactoryResetCommand, &FlashCommand,
+    };
     return commands;
-}
-
-void RequireArgumentCount(const TCliCommand& command, const std::vector<std::string>& args, std::size_t count) {
-    if (args.size() == count) return;
-    throw TCliError(ExitInvalidInput, "usage: veltramx-cli " + std::string(command.Name) + " " +
-                                          std::string(command.Arguments) + " (see veltramx-cli " +
-                                          std::string(command.Name) + " --help)");
 }
 
 }  // namespace veltramx::cli

@@ -1,22 +1,16 @@
 #include "cli/CliCommand.h"
+#include "cli/CommandLine.h"
 #include "cli/ProfileFiles.h"
-
-#include <iostream>
 
 namespace veltramx::cli {
 namespace {
 
 int RunConvert(const std::vector<std::string>& args) {
-    RequireArgumentCount(ConvertCommand, args, 2);
-    const std::filesystem::path in = args[0], out = args[1];
+    const std::vector<std::string> operands = TCommandLine(ConvertCommand, args, {}).Operands(2);
+    const std::filesystem::path in = operands[0], out = operands[1];
     KindOfFile(out);  // refuse an unknown output type before any work
     const TProfileFile content = LoadProfileFile(in);
-    if (content.Kind == TProfileFileKind::List && KindOfFile(out) != TProfileFileKind::List &&
-        content.Profiles.size() > MaxProfiles) {
-        std::cerr << "veltramx-cli: " << in.string() << " holds " << content.Profiles.size()
-                  << " profiles; a set takes the first " << MaxProfiles << ", "
-                  << content.Profiles.size() - MaxProfiles << " dropped\n";
-    }
+    if (KindOfFile(out) != TProfileFileKind::List) WarnIfProfilesDropped(in, content);
     SaveProfileFile(out, content);
     return ExitOk;
 }

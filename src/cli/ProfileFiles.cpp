@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 
 namespace veltramx::cli {
 namespace {
@@ -59,6 +60,13 @@ TProfileFile LoadProfileFile(const std::filesystem::path& path) {
 
 TProfileSet SetOf(const TProfileFile& content) {
     return content.Kind == TProfileFileKind::List ? BuildProfileSetFromList(content.Profiles, 0) : content.Set;
+}
+
+void WarnIfProfilesDropped(const std::filesystem::path& path, const TProfileFile& content) {
+    if (content.Kind != TProfileFileKind::List || content.Profiles.size() <= MaxProfiles) return;
+    std::cerr << "veltramx-cli: " << path.string() << " holds " << content.Profiles.size()
+              << " profiles; a set takes the first " << MaxProfiles << ", "
+              << content.Profiles.size() - MaxProfiles << " dropped\n";
 }
 
 void SaveProfileFile(const std::filesystem::path& path, const TProfileFile& content) {

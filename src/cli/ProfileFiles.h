@@ -25,6 +25,9 @@ TProfileFile LoadProfileFile(const std::filesystem::path& path);
 // The set written for the content: a list becomes the set of its first ten profiles.
 TProfileSet SetOf(const TProfileFile& content);
 
+// A list of more than ten profiles loses the rest in a set: says so on standard error.
+void WarnIfProfilesDropped(const std::filesystem::path& path, const TProfileFile& content);
+
 // Writes the content in the form the path's extension names, replacing the file in one
 // step. Raises a TCliError (failure) naming the file when it cannot be written.
 void SaveProfileFile(const std::filesystem::path& path, const TProfileFile& content);

@@ -1,5 +1,8 @@
-// veltramx-cli: works with the adapter's profile files from the command line.
+// veltramx-cli: the configurator's work on the adapter and its profile files from the
+// command line, for scripts.
 #include "cli/CliCommand.h"
+
+#include <QCoreApplication>
 
 #include <exception>
 #include <iostream>
@@ -13,11 +16,14 @@ void PrintToolHelp(std::ostream& out) {
     out << "usage: veltramx-cli COMMAND [ARGUMENTS]\n\n"
            "Commands:\n";
     for (const TCliCommand* c : AllCommands()) {
-        const std::string head = std::string(c->Name) + " " + std::string(c->Arguments);
-        out << "  " << head << std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') << c->Summary << "\n";
+        const std::string name(c->Name);
+        out << "  " << name << std::string(name.size() < 15 ? 15 - name.size() : 1, ' ') << c->Summary << "\n";
     }
     out << "\n'veltramx-cli COMMAND --help' describes a command.\n"
-           "Exit codes: 0 success, 1 the work could not be done, 2 invalid input.\n";
+           "Commands that talk to the adapter take --port PATH (default: the first adapter the\n"
+           "port search finds); commands that print take --json for one JSON document.\n"
+           "Exit codes: 0 success; 1 the adapter or a file could not be reached, the adapter\n"
+           "answered wrongly or not in time; 2 invalid arguments or input files.\n";
 }
 
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
@@ -56,6 +62,8 @@ int Run(const std::vector<std::string>& argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The device link's notifications and timers need an application object.
+    QCoreApplication app(argc, argv);
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const TCliError& e) {
