@@ -1,37 +1,22 @@
 #include "cli/CliCommand.h"
+#include "cli/CommandLine.h"
 #include "cli/ProfileFiles.h"
 #include "i18n/I18nManager.h"
 #include "i18n/KeyMapping.h"
 #include "maintenance/ProfileReport.h"
-
-#include <QGuiApplication>
 
 #include <memory>
 
 namespace veltramx::cli {
 namespace {
 
-struct TReportArguments {
-    std::filesystem::path In;
-    std::filesystem::path Out;
-};
-
-TReportArguments ParseReportArguments(const std::vector<std::string>& args) {
-    RequireArgumentCount(ReportCommand, args, 3);
-    if (args[1] != "-o") throw TCliError(ExitInvalidInput, "usage: veltramx-cli report IN -o OUT.pdf");
-    return {args[0], args[2]};
-}
-
 int RunReport(const std::vector<std::string>& args) {
-    const TReportArguments paths = ParseReportArguments(args);
-    const TProfileFile content = LoadProfileFile(paths.In);
-    if (content.Profiles.empty()) throw TCliError(ExitInvalidInput, paths.In.string() + ": Keine Profile vorhanden.");
-
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    int argc = 3;
-    char name[] = "veltramx-cli", option[] = "-platform", platform[] = "offscreen";
-    char* argv[] = {name, option, platform, nullptr};
-    QGuiApplication app(argc, argv);
+    const TCommandLine line(ReportCommand, args, {{"-o", true}});
+    const std::filesystem::path in = line.Operands(1)[0];
+    const std::optional<std::string> out = line.Value("-o");
+    if (!out) line.UsageError("the output file is missing (-o OUT.pdf)");
+    const TProfileFile content = LoadProfileFile(in);
+    if (content.Profiles.empty()) throw TCliError(ExitInvalidInput, in.string() + ": Keine Profile vorhanden.");
 
     // Keys are labelled through the keyboard layout the user chose in the window.
     TI18nManager i18n;
@@ -43,7 +28,7 @@ int RunReport(const std::vector<std::string>& args) {
                                      [&]() -> const std::vector<TConsumerCategory>& { return i18n.Categories(); },
                                      {}};
     try {
-        ExportProfilesToPDF(content.Profiles, QString::fromStdString(paths.Out.string()), context);
+        ExportProfilesToPDF(content.Profiles, QString::fromStdString(*out), context);
     } catch (const EProfileReportError& e) {
         throw TCliError(ExitFailure, e.what());
     }

@@ -2,7 +2,9 @@
 // command line, for scripts.
 #include "cli/CliCommand.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 #include <exception>
 #include <iostream>
@@ -49,6 +51,15 @@ int Run(const std::vector<std::string>& argv) {
         return ExitInvalidInput;
     }
     const std::vector<std::string> args(argv.begin() + 1, argv.end());
+    // The device link's notifications and timers need an application object; the report's
+    // fonts need a GUI one, on the offscreen platform so no display is needed. Qt is given
+    // none of our arguments.
+    int qtArgc = 3;
+    char name[] = "veltramx-cli", option[] = "-platform", platform[] = "offscreen";
+    char* qtArgv[] = {name, option, platform, nullptr};
+    const std::unique_ptr<QCoreApplication> app =
+        command == &ReportCommand ? std::make_unique<QGuiApplication>(qtArgc, qtArgv)
+                                  : std::make_unique<QCoreApplication>(qtArgc, qtArgv);
     for (const auto& arg : args) {
         if (IsHelp(arg)) {
             std::cout << "usage: veltramx-cli " << command->Name << " " << command->Arguments << "\n\n"
@@ -62,8 +73,6 @@ int Run(const std::vector<std::string>& argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The device link's notifications and timers need an application object.
-    QCoreApplication app(argc, argv);
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const TCliError& e) {
