@@ -32,7 +32,7 @@ struct TFault {
     int Remaining = -1;   // -1: until cleared
 };
 
-// Parses one fault spec; nothing when the name is unknown or the spec malformed.
+// Parses one fault description; nothing when the name is unknown or the text malformed.
 std::optional<TFault> ParseFault(const std::string& spec);
 
 class TFaultSet {
