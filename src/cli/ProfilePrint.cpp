@@ -1,6 +1,6 @@
 #include "cli/ProfilePrint.h"
 
-#include "cli/SwitchText.h"
+#include "cli/CliTexts.h"
 #include "profile/TextEncoding.h"
 
 #include <algorithm>
@@ -9,14 +9,14 @@
 namespace veltramx::cli {
 namespace {
 
-void PrintProfile(std::ostream& out, int number, const TProfile& p) {
+void PrintProfile(std::ostream& out, int number, const TProfile& p, const TCliTexts& texts) {
     out << "Profile " << number << ": \"" << NameToUtf8(p.ProfileName) << "\" (keyboard layout "
         << p.LCID << ")\n";
     for (int i = 0; i < SwitchCount; ++i) {
         const TSwitchConfig sw = p.SwitchConfigs[i];
-        out << "  SW" << i + 1 << "  " << std::left << std::setw(6) << "short" << BehaviorText(sw.ShortPress) << "\n";
+        out << "  SW" << i + 1 << "  " << std::left << std::setw(6) << "short" << texts.BehaviorText(sw.ShortPress) << "\n";
         if (sw.UseLongPress != 0)
-            out << "       " << std::setw(6) << "long" << BehaviorText(sw.LongPress) << "\n";
+            out << "       " << std::setw(6) << "long" << texts.BehaviorText(sw.LongPress) << "\n";
     }
 }
 
@@ -30,9 +30,10 @@ void PrintProfiles(std::ostream& out, const TProfileFile& content) {
     } else {
         out << "Profile list, " << content.Profiles.size() << " profile(s)\n";
     }
+    const TCliTexts texts;
     for (std::size_t i = 0; i < content.Profiles.size(); ++i) {
         out << "\n";
-        PrintProfile(out, static_cast<int>(i + 1), content.Profiles[i]);
+        PrintProfile(out, static_cast<int>(i + 1), content.Profiles[i], texts);
     }
 }
 

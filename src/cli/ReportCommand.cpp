@@ -1,11 +1,9 @@
 #include "cli/CliCommand.h"
+#include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
 #include "cli/ProfileFiles.h"
-#include "i18n/I18nManager.h"
-#include "i18n/KeyMapping.h"
 #include "maintenance/ProfileReport.h"
 
-#include <memory>
 
 namespace veltramx::cli {
 namespace {
@@ -18,17 +16,9 @@ int RunReport(const std::vector<std::string>& args) {
     const TProfileFile content = LoadProfileFile(in);
     if (content.Profiles.empty()) throw TCliError(ExitInvalidInput, in.string() + ": Keine Profile vorhanden.");
 
-    // Keys are labelled through the keyboard layout the user chose in the window.
-    TI18nManager i18n;
-    i18n.LoadSettings();
-    i18n.ApplyConsumerLabels();
-    auto keyMapping = std::make_shared<TKeyMappingList>();
-    keyMapping->LoadFromJSON(i18n.KeyboardLayoutFile());
-    const TSwitchTextContext context{[keyMapping] { return std::shared_ptr<const TKeyMappingList>(keyMapping); },
-                                     [&]() -> const std::vector<TConsumerCategory>& { return i18n.Categories(); },
-                                     {}};
+    const TCliTexts texts;
     try {
-        ExportProfilesToPDF(content.Profiles, QString::fromStdString(*out), context);
+        ExportProfilesToPDF(content.Profiles, QString::fromStdString(*out), texts.Context());
     } catch (const EProfileReportError& e) {
         throw TCliError(ExitFailure, e.what());
     }

@@ -23,9 +23,10 @@ const TCliCommand ShowCommand{
     "FILE [--json]",
     "print the profiles of a .profj, .bin or .json file",
     "Prints each profile of the file: its name and, for each switch, the short-press action\n"
-    "with its parameters and the long-press action where one is set. Keys are shown by\n"
-    "their names on a US keyboard. --json prints the file's content as a JSON document\n"
-    "(a profile list for .profj, a profile-set document otherwise).\n\n"
+    "with its parameters and the long-press action where one is set. Keys are named\n"
+    "through the keyboard layout chosen in the window (settings.json). --json prints the\n"
+    "file's content as a JSON document (a profile list for .profj, a profile-set document\n"
+    "otherwise).\n\n"
     "Example:\n"
     "  veltramx-cli show data/examples/everyday.profj\n",
     RunShow,

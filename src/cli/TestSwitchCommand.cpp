@@ -2,7 +2,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/DeviceSession.h"
-#include "cli/SwitchText.h"
+#include "cli/CliTexts.h"
 #include "profile/TextEncoding.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +28,7 @@ int RunTestSwitch(const std::vector<std::string>& args) {
     session.ConfirmTaken();
 
     const TProfile& profile = set.Profiles[profileNumber - 1];
-    const std::string action = BehaviorText(profile.SwitchConfigs[switchNumber - 1].ShortPress);
+    const std::string action = TCliTexts().BehaviorText(profile.SwitchConfigs[switchNumber - 1].ShortPress);
     if (line.Has("--json")) {
         PrintJson({{"port", session.Port().toStdString()}, {"profile", profileNumber}, {"switch", switchNumber},
                    {"profile_name", NameToUtf8(profile.ProfileName)}, {"action", action}});

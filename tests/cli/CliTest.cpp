@@ -121,11 +121,12 @@ TEST_F(Cli, ListOfMoreThanTenProfilesBecomesASetOfTen) {
 TEST_F(Cli, ShowPrintsNamesAndActions) {
     const TResult r = Run({"show", VELTRAMX_EXAMPLE});
     ASSERT_EQ(r.Code, 0) << r.Err;
-    for (const char* text : {"Profile 1: \"Office\"", "SW1  short Key combination: Ctrl+C",
-                             "       long  Change profile: profile 3", "Profile 3: \"Browse\"",
-                             "SW7  short Consumer control: usage 0x00E9 on page 12"})
+    // The window's own texts; consumer usages are named from the consumer key catalogue.
+    for (const char* text : {"Profile 1: \"Office\"", "SW1  short Key Combi: Ctrl+C",
+                             "       long  Change Profile: Profile 3", "Profile 3: \"Browse\"",
+                             "SW7  short Consumer Control: Volume up"})
         EXPECT_NE(r.Out.find(text), std::string::npos) << text;
-    EXPECT_EQ(r.Out.find("SW1  short Key combination: Ctrl+C\n       long"), std::string::npos)
+    EXPECT_EQ(r.Out.find("SW1  short Key Combi: Ctrl+C\n       long"), std::string::npos)
         << "no long press line without UseLongPress";
 }
 
