@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/QStringPrinter.h"
+
 #include <QDir>
 #include <QSignalSpy>
 
 #include <filesystem>
 
-// Readable failures: gtest prints the texts instead of their bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace veltramx {
 namespace {

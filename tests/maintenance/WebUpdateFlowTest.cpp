@@ -9,10 +9,6 @@ namespace {
 
 using namespace test;
 
-const QString PackagePath = QStringLiteral("downloads/app/vel_mx/veltra_fw_v1_6_0.zip");
-const QByteArray Manifest = R"({"name":"veltra_fw_v1_6_0","files":[{"version":"1.6.0","modtime":1765290000}]})";
-const QByteArray Package(200000, 'P');
-
 class WebUpdateFlow : public ::testing::Test {
 protected:
     void SetUp() override {

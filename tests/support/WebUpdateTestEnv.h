@@ -39,4 +39,9 @@ inline TWebUpdateLocations TestLocations(const TWebUpdateTestServer& server, con
 inline const QString AppVerPath = QStringLiteral("downloads/app/vel_mx/app.ver");
 inline const QString ManifestPath = QStringLiteral("downloads/app/vel_mx/manifest.json");
 
+// A firmware package on the server and the manifest that names it.
+inline const QString PackagePath = QStringLiteral("downloads/app/vel_mx/veltra_fw_v1_6_0.zip");
+inline const QByteArray Manifest = R"({"name":"veltra_fw_v1_6_0","files":[{"version":"1.6.0","modtime":1765290000}]})";
+inline const QByteArray Package(200000, 'P');
+
 }  // namespace veltramx::test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/QStringPrinter.h"
+
 #include <QAction>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -17,8 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-// Readable failures: gtest prints the texts instead of their bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace veltramx {
 namespace {

@@ -7,22 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/QStringPrinter.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 
-// Readable failures: gtest prints the texts instead of their bytes.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace veltramx {
 namespace {
 
 using namespace test;
-
-const QString PackagePath = QStringLiteral("downloads/app/vel_mx/veltra_fw_v1_6_0.zip");
-const QByteArray Manifest = R"({"name":"veltra_fw_v1_6_0","files":[{"version":"1.6.0","modtime":1765290000}]})";
-const QByteArray Package(200000, 'P');
 
 class WebUpdateWindowTest : public ::testing::Test {
 protected:
