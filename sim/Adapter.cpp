@@ -59,9 +59,9 @@ int ParseInt(const std::string& text, int fallback = -1) {
 }
 
 const char* SwitchTypeName(TSwitchType type) {
-    static const char* const names[] = {"none", "key combination", "key sequence", "consumer key",
-                                        "mouse move", "mouse button", "mouse wheel", "gamepad move",
-                                        "gamepad button", "hat switch", "profile change", "tremor filter"};
+    static const char* const names[] = {"none",           "key combination", "key sequence",   "consumer key",
+                                        "mouse move",     "mouse button",    "mouse wheel",    "gamepad move",
+                                        "gamepad button", "hat switch",      "profile change", "tremor filter"};
     const auto index = static_cast<size_t>(type);
     return index < std::size(names) ? names[index] : "unknown";
 }
@@ -218,12 +218,12 @@ void TAdapter::StoreWrittenSet(const TBytes& image) {
 std::vector<TStep> TAdapter::HandleApplication(const std::string& word, const std::string& arg,
                                                const std::string& line) {
     const std::string command = word.size() > 1 ? word.substr(1) : word;
-    if (word == "*GETPROFSETLIST")
-        return Reply(command, "*PROFSETLIST\r\n", ProfileSetList(), "*END\r\n");
+    if (word == "*GETPROFSETLIST") return Reply(command, "*PROFSETLIST\r\n", ProfileSetList(), "*END\r\n");
     if (word == "*GETPROFSET") {
         std::string body;
         if (const auto bad = FFaults.Take("bad-length", command)) {
-            body = LittleEndian16(static_cast<size_t>(bad->Value)) + std::string(static_cast<size_t>(bad->Value), '\xAA');
+            body =
+                LittleEndian16(static_cast<size_t>(bad->Value)) + std::string(static_cast<size_t>(bad->Value), '\xAA');
         } else {
             body = LittleEndian16(FSet.size()) + std::string(FSet.begin(), FSet.end());
         }
@@ -240,7 +240,8 @@ std::vector<TStep> TAdapter::HandleApplication(const std::string& word, const st
         return Reply(command, "*SYSINFO\r\n", json + "\r\n", "*END\r\n");
     }
     if (word == "*NVSINFO") return Reply(command, "", NvsInfoLine(), "");
-    if (word == "*D") return Reply(command, "", "Veltra MX (veltramx-sim) firmware " + FConfig.FirmwareVersion + "\r\n", "");
+    if (word == "*D")
+        return Reply(command, "", "Veltra MX (veltramx-sim) firmware " + FConfig.FirmwareVersion + "\r\n", "");
     if (word == "*SETLANG") {
         FLanguage = ParseInt(arg, FLanguage);
         Note("language set to " + std::to_string(FLanguage));
@@ -296,8 +297,7 @@ std::vector<TStep> TAdapter::HandleApplication(const std::string& word, const st
 }
 
 std::vector<TStep> TAdapter::HandleBootloader(const std::string& word, const std::string& arg) {
-    if (word == "*BL_INFO")
-        return {{TStep::skWrite, 0, "*BL_INFO version=" + FConfig.FirmwareVersion + "\r\n"}};
+    if (word == "*BL_INFO") return {{TStep::skWrite, 0, "*BL_INFO version=" + FConfig.FirmwareVersion + "\r\n"}};
     if (word == "*BL_UPLOAD") {
         const int length = ParseInt(arg);
         if (length <= 0 || length > 0xFFFF * 16) return {{TStep::skWrite, 0, "*BL_ERR length\r\n"}};
@@ -321,8 +321,7 @@ std::vector<TStep> TAdapter::Restart(TMode mode) {
     return {step};
 }
 
-std::vector<TStep> TAdapter::Reply(const std::string& command, std::string start, std::string body,
-                                   std::string end) {
+std::vector<TStep> TAdapter::Reply(const std::string& command, std::string start, std::string body, std::string end) {
     if (FFaults.Take("silence", command)) return {};
     if (FFaults.Take("wrong-end", command)) {
         const size_t at = end.find("*END");
@@ -365,7 +364,10 @@ std::string TAdapter::SysInfoJson() const {
           {"build_stamp", BuildStamp(FConfig.BuildTime)},
           {"mcuboot", "2.1.0"},
           {"profile_format", 2}}},
-        {"vnc2", {{"present", FConfig.Vnc2Present}, {"maj", FConfig.Vnc2Present ? 1 : 0}, {"min", FConfig.Vnc2Present ? 6 : 0}}},
+        {"vnc2",
+         {{"present", FConfig.Vnc2Present},
+          {"maj", FConfig.Vnc2Present ? 1 : 0},
+          {"min", FConfig.Vnc2Present ? 6 : 0}}},
     };
     return doc.dump();
 }
@@ -384,8 +386,7 @@ std::string TAdapter::NvsInfoLine() {
 
 std::string TAdapter::ProfileSetList() const {
     std::string text;
-    for (const TFactorySet& set : FactorySets())
-        text += "ID=" + std::to_string(set.Id) + ";NAME=" + set.Name + "\r\n";
+    for (const TFactorySet& set : FactorySets()) text += "ID=" + std::to_string(set.Id) + ";NAME=" + set.Name + "\r\n";
     return text;
 }
 

@@ -19,8 +19,8 @@ enum class TMode { mdApplication, mdBootloader, mdBridge, mdRestarting };
 struct TStep {
     enum TKind { skWrite, skUnplug, skReenumerate };
     TKind Kind = skWrite;
-    int DelayMs = 0;              // after the previous step
-    std::string Bytes;            // skWrite
+    int DelayMs = 0;                    // after the previous step
+    std::string Bytes;                  // skWrite
     TMode Mode = TMode::mdApplication;  // skReenumerate: the mode it comes back in
 };
 
@@ -80,7 +80,7 @@ private:
     int FActiveProfile = 0;
     std::string FInput;
     TBinary FBinary = TBinary::bnNone;
-    size_t FBinaryLength = 0;   // expected payload bytes; 0 until known
+    size_t FBinaryLength = 0;  // expected payload bytes; 0 until known
     bool FBinaryLengthRead = false;
     TBytes FBinaryData;
     size_t FBridgeBytes = 0;

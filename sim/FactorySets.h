@@ -10,8 +10,8 @@ namespace veltramx::sim {
 
 struct TFactorySet {
     int Id;
-    std::string Name;     // as listed in the profile-set list
-    int LanguageId;       // the "*SETLANG" number: 0 English, 1 German, 2 French, 3 Spanish
+    std::string Name;  // as listed in the profile-set list
+    int LanguageId;    // the "*SETLANG" number: 0 English, 1 German, 2 French, 3 Spanish
     TProfileSet Set;
 };
 

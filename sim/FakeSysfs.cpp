@@ -29,8 +29,8 @@ void TFakeSysfs::Publish(int ptsNumber, std::uint16_t productId, const std::stri
     WriteText(usbDevice / "idVendor", "1f26\n");
     WriteText(usbDevice / "idProduct", std::string(product) + "\n");
     WriteText(usbDevice / "uevent", "DEVTYPE=usb_device\nPRODUCT=1f26/" + std::string(product) + "/100\n");
-    WriteText(tty / "uevent", "MAJOR=136\nMINOR=" + std::to_string(ptsNumber) + "\nDEVNAME=" +
-                                  (node.empty() ? "pts/" + std::to_string(ptsNumber) : node) + "\n");
+    WriteText(tty / "uevent", "MAJOR=136\nMINOR=" + std::to_string(ptsNumber) +
+                                  "\nDEVNAME=" + (node.empty() ? "pts/" + std::to_string(ptsNumber) : node) + "\n");
     fs::create_directory_symlink("../../../1-1:1.0", tty / "device");
     fs::create_directories(FRoot / "class" / "tty");
     FClassLink = FRoot / "class" / "tty" / name;

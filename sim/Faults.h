@@ -29,7 +29,7 @@ struct TFault {
     std::string Name;
     std::string Command;  // empty: every command
     int Value = 0;
-    int Remaining = -1;   // -1: until cleared
+    int Remaining = -1;  // -1: until cleared
 };
 
 // Parses one fault description; nothing when the name is unknown or the text malformed.

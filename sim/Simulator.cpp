@@ -76,18 +76,16 @@ void TSimulator::RunDueSteps() {
         const TStep step = FQueue.front().Step;
         FQueue.pop_front();
         switch (step.Kind) {
-            case TStep::skWrite:
-                FOutput += step.Bytes;
-                FlushOutput();
-                break;
-            case TStep::skUnplug:
-                Unplug();
-                break;
-            case TStep::skReenumerate:
-                Unplug();
-                FPlugMode = step.Mode;
-                FPlugAt = Clock::now() + std::chrono::milliseconds(FOptions.ReenumerateDelayMs);
-                break;
+        case TStep::skWrite:
+            FOutput += step.Bytes;
+            FlushOutput();
+            break;
+        case TStep::skUnplug: Unplug(); break;
+        case TStep::skReenumerate:
+            Unplug();
+            FPlugMode = step.Mode;
+            FPlugAt = Clock::now() + std::chrono::milliseconds(FOptions.ReenumerateDelayMs);
+            break;
         }
         if (!FPty) return;
     }
@@ -179,7 +177,7 @@ int TSimulator::PollTimeoutMs() const {
 }
 
 int TSimulator::Run(TMode startMode) {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnStopSignal;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);

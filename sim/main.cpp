@@ -16,25 +16,24 @@ using namespace veltramx::sim;
 namespace {
 
 void PrintUsage() {
-    std::cout <<
-        "Usage: veltramx-sim [options]\n"
-        "The virtual Veltra MX adapter: answers the configurator on a pseudo-terminal.\n"
-        "  --link PATH          also make PATH a symlink to the port\n"
-        "  --sysfs DIR          publish the port in a fake sysfs tree (use VELTRAMX_SYSFS=DIR)\n"
-        "  --node PATH          publish the port as PATH (a symlink) instead of /dev/pts/N;\n"
-        "                       %d in PATH becomes the plug count (a new name per re-enumeration)\n"
-        "  --state FILE         keep the profile set (raw image) in FILE across runs\n"
-        "  --set ID             start with factory set ID (when FILE holds no set yet)\n"
-        "  --list-sets          print the factory sets and exit\n"
-        "  --fw-version X.Y.Z   application firmware version (1.2.0)\n"
-        "  --build-time ISO     firmware build time, e.g. 2025-12-09T14:21:08Z\n"
-        "  --no-vnc2            report no USB host subsystem\n"
-        "  --bootloader         start in the bootloader (product 8016)\n"
-        "  --reenum-delay MS    time the port stays away on restart (1000)\n"
-        "  --fault SPEC         inject a fault (repeatable; see README)\n"
-        "  --verbose            log received commands and actions to stderr\n"
-        "Control commands on standard input: fault SPEC, clear [NAME], fw X.Y.Z,\n"
-        "unplug, plug, restart, status, quit.\n";
+    std::cout << "Usage: veltramx-sim [options]\n"
+                 "The virtual Veltra MX adapter: answers the configurator on a pseudo-terminal.\n"
+                 "  --link PATH          also make PATH a symlink to the port\n"
+                 "  --sysfs DIR          publish the port in a fake sysfs tree (use VELTRAMX_SYSFS=DIR)\n"
+                 "  --node PATH          publish the port as PATH (a symlink) instead of /dev/pts/N;\n"
+                 "                       %d in PATH becomes the plug count (a new name per re-enumeration)\n"
+                 "  --state FILE         keep the profile set (raw image) in FILE across runs\n"
+                 "  --set ID             start with factory set ID (when FILE holds no set yet)\n"
+                 "  --list-sets          print the factory sets and exit\n"
+                 "  --fw-version X.Y.Z   application firmware version (1.2.0)\n"
+                 "  --build-time ISO     firmware build time, e.g. 2025-12-09T14:21:08Z\n"
+                 "  --no-vnc2            report no USB host subsystem\n"
+                 "  --bootloader         start in the bootloader (product 8016)\n"
+                 "  --reenum-delay MS    time the port stays away on restart (1000)\n"
+                 "  --fault SPEC         inject a fault (repeatable; see README)\n"
+                 "  --verbose            log received commands and actions to stderr\n"
+                 "Control commands on standard input: fault SPEC, clear [NAME], fw X.Y.Z,\n"
+                 "unplug, plug, restart, status, quit.\n";
 }
 
 int ParseNumber(const char* text, const char* option) {
@@ -50,15 +49,38 @@ int ParseNumber(const char* text, const char* option) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    enum { oLink = 1, oSysfs, oState, oSet, oListSets, oFw, oBuildTime, oNoVnc2, oBoot, oDelay, oFault, oVerbose, oNode, oHelp };
+    enum {
+        oLink = 1,
+        oSysfs,
+        oState,
+        oSet,
+        oListSets,
+        oFw,
+        oBuildTime,
+        oNoVnc2,
+        oBoot,
+        oDelay,
+        oFault,
+        oVerbose,
+        oNode,
+        oHelp
+    };
     static const option options[] = {
-        {"link", required_argument, nullptr, oLink},         {"sysfs", required_argument, nullptr, oSysfs},
-        {"state", required_argument, nullptr, oState},       {"set", required_argument, nullptr, oSet},
-        {"list-sets", no_argument, nullptr, oListSets},      {"fw-version", required_argument, nullptr, oFw},
-        {"build-time", required_argument, nullptr, oBuildTime}, {"no-vnc2", no_argument, nullptr, oNoVnc2},
-        {"bootloader", no_argument, nullptr, oBoot},         {"reenum-delay", required_argument, nullptr, oDelay},
-        {"fault", required_argument, nullptr, oFault},       {"verbose", no_argument, nullptr, oVerbose},
-        {"node", required_argument, nullptr, oNode},         {"help", no_argument, nullptr, oHelp},               {nullptr, 0, nullptr, 0},
+        {"link", required_argument, nullptr, oLink},
+        {"sysfs", required_argument, nullptr, oSysfs},
+        {"state", required_argument, nullptr, oState},
+        {"set", required_argument, nullptr, oSet},
+        {"list-sets", no_argument, nullptr, oListSets},
+        {"fw-version", required_argument, nullptr, oFw},
+        {"build-time", required_argument, nullptr, oBuildTime},
+        {"no-vnc2", no_argument, nullptr, oNoVnc2},
+        {"bootloader", no_argument, nullptr, oBoot},
+        {"reenum-delay", required_argument, nullptr, oDelay},
+        {"fault", required_argument, nullptr, oFault},
+        {"verbose", no_argument, nullptr, oVerbose},
+        {"node", required_argument, nullptr, oNode},
+        {"help", no_argument, nullptr, oHelp},
+        {nullptr, 0, nullptr, 0},
     };
     TAdapterConfig config;
     TSimOptions simOptions;
@@ -68,32 +90,32 @@ int main(int argc, char** argv) {
     TMode startMode = TMode::mdApplication;
     for (int option; (option = getopt_long(argc, argv, "", options, nullptr)) != -1;) {
         switch (option) {
-            case oLink: simOptions.LinkPath = optarg; break;
-            case oSysfs: simOptions.SysfsRoot = optarg; break;
-            case oNode: simOptions.NodePattern = optarg; break;
-            case oState: config.StateFile = optarg; break;
-            case oSet: factorySet = ParseNumber(optarg, "--set"); break;
-            case oListSets:
-                for (const TFactorySet& set : FactorySets())
-                    std::cout << set.Id << "\t" << set.Name << "\t" << int(set.Set.ProfileCount) << " profiles\n";
-                return 0;
-            case oFw: config.FirmwareVersion = optarg; break;
-            case oBuildTime: config.BuildTime = optarg; break;
-            case oNoVnc2: config.Vnc2Present = false; break;
-            case oBoot: startMode = TMode::mdBootloader; break;
-            case oDelay: simOptions.ReenumerateDelayMs = ParseNumber(optarg, "--reenum-delay"); break;
-            case oFault: {
-                const auto fault = ParseFault(optarg);
-                if (!fault) {
-                    std::cerr << "veltramx-sim: unknown fault: " << optarg << "\n";
-                    return 2;
-                }
-                faults.Add(*fault);
-                break;
+        case oLink: simOptions.LinkPath = optarg; break;
+        case oSysfs: simOptions.SysfsRoot = optarg; break;
+        case oNode: simOptions.NodePattern = optarg; break;
+        case oState: config.StateFile = optarg; break;
+        case oSet: factorySet = ParseNumber(optarg, "--set"); break;
+        case oListSets:
+            for (const TFactorySet& set : FactorySets())
+                std::cout << set.Id << "\t" << set.Name << "\t" << int(set.Set.ProfileCount) << " profiles\n";
+            return 0;
+        case oFw: config.FirmwareVersion = optarg; break;
+        case oBuildTime: config.BuildTime = optarg; break;
+        case oNoVnc2: config.Vnc2Present = false; break;
+        case oBoot: startMode = TMode::mdBootloader; break;
+        case oDelay: simOptions.ReenumerateDelayMs = ParseNumber(optarg, "--reenum-delay"); break;
+        case oFault: {
+            const auto fault = ParseFault(optarg);
+            if (!fault) {
+                std::cerr << "veltramx-sim: unknown fault: " << optarg << "\n";
+                return 2;
             }
-            case oVerbose: verbose = true; break;
-            case oHelp: PrintUsage(); return 0;
-            default: PrintUsage(); return 2;
+            faults.Add(*fault);
+            break;
+        }
+        case oVerbose: verbose = true; break;
+        case oHelp: PrintUsage(); return 0;
+        default: PrintUsage(); return 2;
         }
     }
 

@@ -3,12 +3,12 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/app/window_bench
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 #include "app/DemoProfiles.h"
 #include "app/FakeDeviceSeam.h"

@@ -31,7 +31,8 @@ struct TLargestSetSim {
         protocol.SendProfileSetToDevice(set);
         // Read back before the port closes: closing may drop output still queued.
         TProfileSet stored{};
-        if (protocol.ReadProfileSetReply(stored) != TProfileSetReadOutcome::SetReceived || stored.ToBlob() != set.ToBlob())
+        if (protocol.ReadProfileSetReply(stored) != TProfileSetReadOutcome::SetReceived ||
+            stored.ToBlob() != set.ToBlob())
             throw std::runtime_error("the simulator did not store the set");
         ImageBytes = set.ToBlob().size();
     }

@@ -75,8 +75,8 @@ void BM_Read4096PlainLoop(benchmark::State& state) {
     char tail[4];
     static const char command[] = "*GETPROFSET\r\n";
     for (auto _ : state) {
-        if (::write(fd, command, sizeof command - 1) != sizeof command - 1 || !ReadPlain(fd, buffer.data(), ReplyBytes) ||
-            !ReadPlain(fd, tail, 4)) {
+        if (::write(fd, command, sizeof command - 1) != sizeof command - 1 ||
+            !ReadPlain(fd, buffer.data(), ReplyBytes) || !ReadPlain(fd, tail, 4)) {
             ::close(fd);
             return state.SkipWithError("reply incomplete");
         }

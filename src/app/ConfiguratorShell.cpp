@@ -12,24 +12,24 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QShortcut>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace veltramx {
 
 TConfiguratorShell::TConfiguratorShell(TMainform& window)
-    : QObject(&window),
-      FWindow(window),
-      FController(FLog),
-      FSeam(FController),
-      FWizard(&window),
-      FMaintenance(FController, TMaintenancePaths::Default()),
-      FSpecial(new TfrmSpecial(FMaintenance, &window)),
-      FWebUpdate(DefaultWebUpdateLocations()),
-      FWebWindow(new TfrmWebUpdate(FWebUpdate, &window)),
-      FFirmwareWatch(FWebUpdate.Checker().Locations().FirmwareFolder) {
+    : QObject(&window)
+    , FWindow(window)
+    , FController(FLog)
+    , FSeam(FController)
+    , FWizard(&window)
+    , FMaintenance(FController, TMaintenancePaths::Default())
+    , FSpecial(new TfrmSpecial(FMaintenance, &window))
+    , FWebUpdate(DefaultWebUpdateLocations())
+    , FWebWindow(new TfrmWebUpdate(FWebUpdate, &window))
+    , FFirmwareWatch(FWebUpdate.Checker().Locations().FirmwareFolder) {
     FController.SetSetupWizard(&FWizard);
     FWindow.SetDeviceSeam(&FSeam);
     connect(&FController, &TConnectionController::notifyUser, this,
@@ -64,15 +64,14 @@ void TConfiguratorShell::Start() {
     FController.RefreshPortList();
     FFwWatchTimer.start();
     // The read after connecting has fetched the device's build time by then.
-    QTimer::singleShot(StartupCheckDelayMs, this, [this] {
-        FWebUpdate.StartStartupCheck(FController.SysInfo().NRFCpu.BuildTime);
-    });
+    QTimer::singleShot(StartupCheckDelayMs, this,
+                       [this] { FWebUpdate.StartStartupCheck(FController.SysInfo().NRFCpu.BuildTime); });
 }
 
 void TConfiguratorShell::SaveDiagnosticsLog() {
-    const QString path = QFileDialog::getSaveFileName(&FWindow, QStringLiteral("Save diagnostics log"),
-                                                      QStringLiteral("veltramx-log.txt"),
-                                                      QStringLiteral("Text files (*.txt)"));
+    const QString path =
+        QFileDialog::getSaveFileName(&FWindow, QStringLiteral("Save diagnostics log"),
+                                     QStringLiteral("veltramx-log.txt"), QStringLiteral("Text files (*.txt)"));
     if (!path.isEmpty() && !FLog.SaveTo(path))
         QMessageBox::warning(&FWindow, QStringLiteral("Veltra MX"),
                              QStringLiteral("The log could not be saved to %1.").arg(path));
@@ -103,9 +102,8 @@ void TConfiguratorShell::PrintReport() {
 
 void TConfiguratorShell::AskStartupQuestions(const TStartupUpdateOffer& offer) {
     auto ask = [this](const QString& question) {
-        return !question.isEmpty() &&
-               QMessageBox::question(&FWindow, QStringLiteral("Veltra MX"), question,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return !question.isEmpty() && QMessageBox::question(&FWindow, QStringLiteral("Veltra MX"), question,
+                                                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     if (ask(offer.AppQuestion)) {
         FWebUpdate.ExecuteAppOnly();

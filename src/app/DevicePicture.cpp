@@ -58,9 +58,7 @@ QFont TDevicePicture::DisplayFont() {
     return f;
 }
 
-qreal TDevicePicture::Scale() const {
-    return qMin(width() / BaseSize.width(), height() / BaseSize.height());
-}
+qreal TDevicePicture::Scale() const { return qMin(width() / BaseSize.width(), height() / BaseSize.height()); }
 
 QRectF TDevicePicture::PictureRect() const {
     const qreal s = Scale();
@@ -199,7 +197,8 @@ void TDevicePicture::paintEvent(QPaintEvent*) {
         p.setPen(QColor(0xC9, 0xCF, 0xD8));
         const bool right = i >= 4;
         const QRectF text(right ? c.x() - 48 : c.x() + 14, c.y() - 7, 34, 14);
-        p.drawText(text, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, QStringLiteral("SW%1").arg(i + 1));
+        p.drawText(text, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                   QStringLiteral("SW%1").arg(i + 1));
     }
 
     // Brand and details on the lower half.

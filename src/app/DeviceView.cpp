@@ -10,7 +10,7 @@ namespace veltramx {
 namespace {
 constexpr int Gap = 22;
 constexpr int Inset = 14;  // room for the buttons' glow
-}
+}  // namespace
 
 TDeviceView::TDeviceView(QWidget* parent) : QWidget(parent) {
     FPicture = new TDevicePicture(this);

@@ -92,12 +92,8 @@ void Draw(QPainter& p, TIcon icon) {
         line({{9, 7}, {9, 4}, {15, 4}, {15, 7}});
         line({{6, 7}, {7, 20}, {17, 20}, {18, 7}});
         break;
-    case TIcon::Up:
-        line({{6, 15}, {12, 9}, {18, 15}});
-        break;
-    case TIcon::Down:
-        line({{6, 9}, {12, 15}, {18, 9}});
-        break;
+    case TIcon::Up: line({{6, 15}, {12, 9}, {18, 15}}); break;
+    case TIcon::Down: line({{6, 9}, {12, 15}, {18, 9}}); break;
     }
 }
 

@@ -5,7 +5,23 @@
 
 namespace veltramx::icons {
 
-enum class TIcon { Copy, Paste, Undo, Redo, SaveFile, OpenFile, Print, Info, Advanced, ReadDevice, WriteDevice, Add, Delete, Up, Down };
+enum class TIcon {
+    Copy,
+    Paste,
+    Undo,
+    Redo,
+    SaveFile,
+    OpenFile,
+    Print,
+    Info,
+    Advanced,
+    ReadDevice,
+    WriteDevice,
+    Add,
+    Delete,
+    Up,
+    Down
+};
 
 QIcon Make(TIcon icon);
 

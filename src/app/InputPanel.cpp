@@ -184,7 +184,8 @@ void TInputPanel::TremorFilterSwitched() {
     ReadInputSettingsFromUI();
     const bool on = FTremorSwitch->isChecked();
     const TFilterRow* rows[3] = {&FMouseFilter, &FButtonFilter, &FKeyboardFilter};
-    const bool allZero = std::all_of(std::begin(rows), std::end(rows), [](const TFilterRow* r) { return r->Spin->value() == 0; });
+    const bool allZero =
+        std::all_of(std::begin(rows), std::end(rows), [](const TFilterRow* r) { return r->Spin->value() == 0; });
     for (const TFilterRow* row : rows) {
         if (on && allZero) row->Spin->setValue(5);
         if (!on) row->Spin->setValue(0);

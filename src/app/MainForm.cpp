@@ -27,7 +27,8 @@ namespace veltramx {
 
 namespace {
 
-const QString SaveQuestionText = QStringLiteral("The current profile has been changed. Do you want to save the changes?");
+const QString SaveQuestionText =
+    QStringLiteral("The current profile has been changed. Do you want to save the changes?");
 
 QToolButton* ToolButton(QAction* action, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -130,14 +131,15 @@ void TMainform::CreateActions() {
     ActionRedo = make("ActionRedo", TIcon::Redo, "Redo", "Redo");
     ActionSaveProfile = make("ActionSaveProfile", TIcon::SaveFile, "Save", "Save Profiles to file");
     ActionLoadProfiles = make("SpeedButton2", TIcon::OpenFile, "Load", "Load profiles from file");
-    ActionPrintConfiguration = make("Action_PrintConfiguration", TIcon::Print, "Print Profiles",
-                                    "Print profile configuration (pdf)");
+    ActionPrintConfiguration =
+        make("Action_PrintConfiguration", TIcon::Print, "Print Profiles", "Print profile configuration (pdf)");
     ActionSysInfo = make("ActionSysInfo", TIcon::Info, "System Info", "System Info");
-    ActionAdvanced = make("SpeedButton11", TIcon::Advanced, "ADV",
-                          "Advanced functions (restart, factory reset, firmware update)");
-    ActionLoadfromVeltra = make("ActionLoadfromVeltra", TIcon::ReadDevice, "Load from Device", "Load profiles from device");
-    ActionSaveProfilestoVeltra = make("ActionSaveProfilestoVeltra", TIcon::WriteDevice, "Save to Device",
-                                      "Save profiles to device");
+    ActionAdvanced =
+        make("SpeedButton11", TIcon::Advanced, "ADV", "Advanced functions (restart, factory reset, firmware update)");
+    ActionLoadfromVeltra =
+        make("ActionLoadfromVeltra", TIcon::ReadDevice, "Load from Device", "Load profiles from device");
+    ActionSaveProfilestoVeltra =
+        make("ActionSaveProfilestoVeltra", TIcon::WriteDevice, "Save to Device", "Save profiles to device");
 
     connect(ActionSwitchCopy, &QAction::triggered, this, &TMainform::ActionSwitchCopyExecute);
     connect(ActionUndo, &QAction::triggered, this, [this] { FEditor.Undo(); });
@@ -247,7 +249,8 @@ QWidget* TMainform::BuildProfileColumn() {
     };
     const TListButton listButtons[] = {
         {"ButtonAddProfile", icons::TIcon::Add, "Add new profile", &TProfileListEditor::AddProfile},
-        {"ButtonDeleteProfile", icons::TIcon::Delete, "Delete selected profile", &TProfileListEditor::DeleteSelectedProfile},
+        {"ButtonDeleteProfile", icons::TIcon::Delete, "Delete selected profile",
+         &TProfileListEditor::DeleteSelectedProfile},
         {"ButtonMoveUp", icons::TIcon::Up, "Move profile up", &TProfileListEditor::MoveSelectedUp},
         {"ButtonMoveDown", icons::TIcon::Down, "Move profile down", &TProfileListEditor::MoveSelectedDown},
     };
@@ -328,7 +331,7 @@ void TMainform::SetDialogs(TMainformDialogs dialogs) {
         dialogs.SaveQuestion = [this] {
             const auto answer = QMessageBox::question(this, windowTitle(), SaveQuestionText,
                                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            return answer == QMessageBox::Yes ? TSaveAnswer::Yes
+            return answer == QMessageBox::Yes  ? TSaveAnswer::Yes
                    : answer == QMessageBox::No ? TSaveAnswer::No
                                                : TSaveAnswer::Cancel;
         };
@@ -349,8 +352,10 @@ void TMainform::SetDialogs(TMainformDialogs dialogs) {
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                        : QString();
     };
-    if (!dialogs.OpenProfileFile) dialogs.OpenProfileFile = [fileDialog](const QString& f) { return fileDialog(f, false); };
-    if (!dialogs.SaveProfileFile) dialogs.SaveProfileFile = [fileDialog](const QString& f) { return fileDialog(f, true); };
+    if (!dialogs.OpenProfileFile)
+        dialogs.OpenProfileFile = [fileDialog](const QString& f) { return fileDialog(f, false); };
+    if (!dialogs.SaveProfileFile)
+        dialogs.SaveProfileFile = [fileDialog](const QString& f) { return fileDialog(f, true); };
     FDialogs = std::move(dialogs);
 }
 
@@ -362,7 +367,8 @@ void TMainform::SetDeviceSeam(TDeviceSeam* device) {
             if (!connected) DeviceDisconnected();
             ActionList1Update();
         });
-        connect(device, &TDeviceSeam::ProfilesLoaded, this, [this](const TProfileSet& set) { FEditor.ShowSetFromDevice(set); });
+        connect(device, &TDeviceSeam::ProfilesLoaded, this,
+                [this](const TProfileSet& set) { FEditor.ShowSetFromDevice(set); });
         connect(device, &TDeviceSeam::ErrorText, this, [this](const QString& text) { FDialogs.Message(text); });
         connect(device, &TDeviceSeam::LogLine, this, &TMainform::AppendLog);
     }
@@ -431,7 +437,8 @@ void TMainform::SetPorts(const QStringList& ports) {
 QStringList TMainform::LogLines() const { return MemoLog->toPlainText().split('\n', Qt::SkipEmptyParts); }
 
 QString TMainform::ProfileFolder() {
-    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("VeltraMX");
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("VeltraMX");
     QDir().mkpath(folder);
     return folder;
 }
@@ -525,7 +532,8 @@ void TMainform::UpdateSwitchGlows() {
         if (i == current)
             FDeviceView->SwitchGlow(i)->Set(selected, true);
         else
-            FDeviceView->SwitchGlow(i)->Set(theme::DarkOrange, FEditor.ActiveProfile.SwitchConfigs[i].UseLongPress != 0);
+            FDeviceView->SwitchGlow(i)->Set(theme::DarkOrange,
+                                            FEditor.ActiveProfile.SwitchConfigs[i].UseLongPress != 0);
     }
     FSwitchPanel->ActivationGlow()->Set(selected, true);
     FDeviceView->update();

@@ -84,8 +84,6 @@ void TOutputRow::ShowOutputSettings() {
     UpdateBTHostButton();
 }
 
-void TOutputRow::ShowOutputMode() {
-    FOutputMode->setCurrentIndex(int(FEditor.ActiveProfile.HIDOutput.HID_DeviceType));
-}
+void TOutputRow::ShowOutputMode() { FOutputMode->setCurrentIndex(int(FEditor.ActiveProfile.HIDOutput.HID_DeviceType)); }
 
 }  // namespace veltramx

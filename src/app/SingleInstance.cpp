@@ -1,7 +1,7 @@
 #include "app/SingleInstance.h"
 
-#include <QLocalSocket>
 #include <unistd.h>
+#include <QLocalSocket>
 
 namespace veltramx {
 
@@ -10,9 +10,7 @@ constexpr int HandOverTimeoutMs = 1000;
 const QByteArray ShowMessage = "show\n";
 }  // namespace
 
-QString TSingleInstance::DefaultServerName() {
-    return QStringLiteral("VeltraMX-SingleInstance-%1").arg(getuid());
-}
+QString TSingleInstance::DefaultServerName() { return QStringLiteral("VeltraMX-SingleInstance-%1").arg(getuid()); }
 
 TSingleInstance::TSingleInstance(QString serverName, QObject* parent)
     : QObject(parent), FServerName(std::move(serverName)) {

@@ -2,10 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QRegion>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QScreen>
 
 namespace veltramx {

@@ -1,10 +1,10 @@
 #include "app/SwitchPanel.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "app/Theme.h"
@@ -94,14 +94,13 @@ TKeyCaptureEdit* TSwitchPanel::KeyComboEdit() const {
     return FDynamicFields->findChild<TKeyCaptureEdit*>("Edit_KeyCombo");
 }
 
-QComboBox* TSwitchPanel::FieldCombo(const char* name) const {
-    return FDynamicFields->findChild<QComboBox*>(name);
-}
+QComboBox* TSwitchPanel::FieldCombo(const char* name) const { return FDynamicFields->findChild<QComboBox*>(name); }
 
 void TSwitchPanel::SelectSwitch(int n) {
     FCurrentSwitch = n;
     static_cast<QGraphicsOpacityEffect*>(FDetailLabel->graphicsEffect())->setOpacity(0);
-    FDetailLabel->setText(TranslateText(TText::txEditorSwitchSettings).replace(QLatin1String("%d"), QString::number(n + 1)));
+    FDetailLabel->setText(
+        TranslateText(TText::txEditorSwitchSettings).replace(QLatin1String("%d"), QString::number(n + 1)));
     FFade->stop();
     FFade->start();
     {
@@ -155,7 +154,7 @@ void TSwitchPanel::PlaceRowControl(QWidget* control, QLabel* label) {
 }
 
 QComboBox* TSwitchPanel::AddComboRow(const QString& caption, const QString& name, const QStringList& entries,
-                                      void (TSwitchPanel::*handler)(int)) {
+                                     void (TSwitchPanel::*handler)(int)) {
     QLabel* label = AddRowLabel(caption);
     auto* combo = new QComboBox(FDynamicFields);
     combo->setObjectName(name);
@@ -192,7 +191,8 @@ void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
     switch (b.SwitchType) {
     case TSwitchType::stKeyCombination: {
         AddComboRow(TranslateText(T::txEditorMode), "ComboBox_KeyCombiMode",
-                    {TranslateText(T::txEditorModeSingle), TranslateText(T::txEditorModeToggle)}, &TSwitchPanel::KeyCombiModeChanged);
+                    {TranslateText(T::txEditorModeSingle), TranslateText(T::txEditorModeToggle)},
+                    &TSwitchPanel::KeyCombiModeChanged);
         TKeyCaptureEdit* key = AddKeyCaptureRow(TranslateText(T::txEditorKey), "Edit_KeyCombo");
         connect(key, &QLineEdit::textChanged, this, &TSwitchPanel::KeyComboTextChanged);
         break;
@@ -210,7 +210,8 @@ void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
         for (const auto& c : categories) names << c.LabelText;
         AddComboRow(TranslateText(T::txEditorCategory), "ComboBox_ConsumerCategory", names,
                     &TSwitchPanel::ConsumerCategoryChanged);
-        AddComboRow(TranslateText(T::txEditorConsumerFunction), "ComboBox_ConsumerKey", {}, &TSwitchPanel::ApplyShownSwitch);
+        AddComboRow(TranslateText(T::txEditorConsumerFunction), "ComboBox_ConsumerKey", {},
+                    &TSwitchPanel::ApplyShownSwitch);
         break;
     }
     case TSwitchType::stMouseMove:
@@ -230,7 +231,8 @@ void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
             for (int k = 0; k < 8; ++k) buttons << TranslateText(TText(int(T::txEditorButton1) + k));
         AddComboRow(TranslateText(T::txEditorButton), "ComboBox_ButtonIndex", buttons, &TSwitchPanel::ApplyShownSwitch);
         AddComboRow(TranslateText(T::txEditorBehavior), "ComboBox_ButtonBehavior",
-                    {TranslateText(T::txEditorBehaviorSingle), TranslateText(T::txEditorBehaviorDouble), TranslateText(T::txEditorBehaviorToggle)},
+                    {TranslateText(T::txEditorBehaviorSingle), TranslateText(T::txEditorBehaviorDouble),
+                     TranslateText(T::txEditorBehaviorToggle)},
                     &TSwitchPanel::ApplyShownSwitch);
         break;
     }
@@ -247,7 +249,8 @@ void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
         break;
     case TSwitchType::stChangeProfile:
         AddComboRow(TranslateText(T::txEditorProfileAction), "ComboBox_ChangeProfileKind",
-                    {TranslateText(T::txEditorProfileNext), TranslateText(T::txEditorProfilePrevious), TranslateText(T::txEditorProfileSpecific)},
+                    {TranslateText(T::txEditorProfileNext), TranslateText(T::txEditorProfilePrevious),
+                     TranslateText(T::txEditorProfileSpecific)},
                     &TSwitchPanel::ChangeProfileKindChanged);
         if (b.ProfileChange.Kind == TProfileChangeKind::pcSpecific)
             AddComboRow(TranslateText(T::txEditorTargetProfile), "ComboBox_ChangeProfileTarget", FEditor.EntryTexts(),
@@ -256,11 +259,11 @@ void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
     case TSwitchType::stTremorFilter: {
         QStringList actions;
         for (int a = 0; a < 5; ++a) actions << TremorActionName(TTremorAction(a));
-        AddComboRow(TranslateText(T::txEditorAction), "ComboBox_TremorAction", actions, &TSwitchPanel::TremorActionChanged);
+        AddComboRow(TranslateText(T::txEditorAction), "ComboBox_TremorAction", actions,
+                    &TSwitchPanel::TremorActionChanged);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     FillRowValues(b);
     emit SwitchEdited();
@@ -284,8 +287,8 @@ void TSwitchPanel::FillRowValues(const TSwitchBehavior& b) {
         }
         break;
     case TSwitchType::stConsumerControl: {
-        const TConsumerKeyPosition found = FindConsumerKey(FTexts.Categories(), b.ConsumerControl.UsagePage,
-                                                          b.ConsumerControl.UsageCode);
+        const TConsumerKeyPosition found =
+            FindConsumerKey(FTexts.Categories(), b.ConsumerControl.UsagePage, b.ConsumerControl.UsageCode);
         select("ComboBox_ConsumerCategory", found.Category);
         if (QComboBox* keys = FieldCombo("ComboBox_ConsumerKey")) {
             keys->clear();
@@ -297,29 +300,20 @@ void TSwitchPanel::FillRowValues(const TSwitchBehavior& b) {
         break;
     }
     case TSwitchType::stMouseMove:
-    case TSwitchType::stJoystickMove:
-        select("ComboBox_Direction", int(b.Direction));
-        break;
+    case TSwitchType::stJoystickMove: select("ComboBox_Direction", int(b.Direction)); break;
     case TSwitchType::stMouseButton:
     case TSwitchType::stJoystickButton:
         select("ComboBox_ButtonIndex", b.ButtonBehavior.ButtonIndex);
         select("ComboBox_ButtonBehavior", int(b.ButtonBehavior.Behavior));
         break;
-    case TSwitchType::stMouseWheel:
-        select("ComboBox_WheelDirection", int(b.WheelDirection));
-        break;
-    case TSwitchType::stJoystickHatSwitch:
-        select("ComboBox_HatDirection", int(b.HatSwitchDirection));
-        break;
+    case TSwitchType::stMouseWheel: select("ComboBox_WheelDirection", int(b.WheelDirection)); break;
+    case TSwitchType::stJoystickHatSwitch: select("ComboBox_HatDirection", int(b.HatSwitchDirection)); break;
     case TSwitchType::stChangeProfile:
         select("ComboBox_ChangeProfileKind", int(b.ProfileChange.Kind));
         select("ComboBox_ChangeProfileTarget", b.ProfileChange.TargetProfileIndex);
         break;
-    case TSwitchType::stTremorFilter:
-        select("ComboBox_TremorAction", int(b.TremorAction));
-        break;
-    default:
-        break;
+    case TSwitchType::stTremorFilter: select("ComboBox_TremorAction", int(b.TremorAction)); break;
+    default: break;
     }
 }
 
@@ -418,8 +412,7 @@ void TSwitchPanel::ApplySwitchDetailFields(int index) {
         b.HatSwitchDirection = THatSwitchDirection(h >= 0 && h <= 7 ? h : 0);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     FEditor.ActiveProfile.SwitchConfigs[index].ShortPress = b;
     FEditor.RecordEdit();

@@ -74,8 +74,6 @@ void ApplyApplicationStyle() {
     qApp->setStyleSheet(StyleSheet);
 }
 
-QString TextColorStyle(const QColor& color) {
-    return QStringLiteral("color: %1;").arg(color.name());
-}
+QString TextColorStyle(const QColor& color) { return QStringLiteral("color: %1;").arg(color.name()); }
 
 }  // namespace veltramx::theme

@@ -17,7 +17,8 @@ TToggleSwitch::TToggleSwitch(const QString& text, QWidget* parent) : QAbstractBu
 }
 
 QSize TToggleSwitch::sizeHint() const {
-    return {TrackWidth + TextGap + fontMetrics().horizontalAdvance(text()) + 4, qMax(TrackHeight + 4, fontMetrics().height() + 4)};
+    return {TrackWidth + TextGap + fontMetrics().horizontalAdvance(text()) + 4,
+            qMax(TrackHeight + 4, fontMetrics().height() + 4)};
 }
 
 void TToggleSwitch::paintEvent(QPaintEvent*) {

@@ -43,8 +43,10 @@ int RunBackup(const std::vector<std::string>& args) {
     const fs::path image = fs::path(base).replace_extension(".bin"), list = fs::path(base).replace_extension(".profj");
     SaveProfileFile(image, content);
     SaveProfileFile(list, content);
-    if (line.Has("--json")) PrintJson({{"bin", image.string()}, {"profj", list.string()}, {"profiles", content.Profiles.size()}});
-    else std::cout << image.string() << "\n" << list.string() << "\n";
+    if (line.Has("--json"))
+        PrintJson({{"bin", image.string()}, {"profj", list.string()}, {"profiles", content.Profiles.size()}});
+    else
+        std::cout << image.string() << "\n" << list.string() << "\n";
     return ExitOk;
 }
 

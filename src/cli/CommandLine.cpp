@@ -16,8 +16,8 @@ TCommandLine::TCommandLine(const TCliCommand& command, const std::vector<std::st
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const auto spec = std::find_if(options.begin(), options.end(),
-                                       [&](const TOptionSpec& o) { return o.Name == name; });
+        const auto spec =
+            std::find_if(options.begin(), options.end(), [&](const TOptionSpec& o) { return o.Name == name; });
         if (spec == options.end()) UsageError("unknown option " + name);
         if (!spec->TakesValue) {
             if (equals != std::string::npos) UsageError(name + " takes no value");

@@ -14,8 +14,8 @@ void TControllerSession::Open(const QString& port) {
     // Queued behind the open, so it reports its outcome.
     FController.RunOnDeviceThread([this, port](TDeviceLink& link) {
         const bool open = link.Port().Connected();
-        const QString reason = link.Port().LastError().isEmpty() ? port + QStringLiteral(" cannot be opened")
-                                                                 : link.Port().LastError();
+        const QString reason =
+            link.Port().LastError().isEmpty() ? port + QStringLiteral(" cannot be opened") : link.Port().LastError();
         QMetaObject::invokeMethod(
             &FLoop, [this, open, reason] { open ? Finish() : Fail(ExitFailure, reason.toStdString()); },
             Qt::QueuedConnection);

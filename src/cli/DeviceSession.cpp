@@ -36,7 +36,8 @@ QString AdapterPort(const std::optional<std::string>& requested) {
     if (!bootloader.isEmpty())
         Unreachable(QStringLiteral("the adapter is in its bootloader on %1; update it with veltramx-cli flash FILE")
                         .arg(bootloader));
-    Unreachable(QStringLiteral("no Veltra MX adapter found (USB 1F26:8015); connect it or name its port with --port PATH"));
+    Unreachable(
+        QStringLiteral("no Veltra MX adapter found (USB 1F26:8015); connect it or name its port with --port PATH"));
 }
 
 TDeviceSession::TDeviceSession(const std::optional<std::string>& requestedPort)

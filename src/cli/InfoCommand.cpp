@@ -61,8 +61,10 @@ int RunInfo(const std::vector<std::string>& args) {
     line.Operands(0);
     TDeviceSession session(line.Value("--port"));
     const TDeviceSysInfo info = session.SysInfo();
-    if (line.Has("--json")) PrintJson(InfoJson(session.Port(), info));
-    else PrintText(session.Port(), info);
+    if (line.Has("--json"))
+        PrintJson(InfoJson(session.Port(), info));
+    else
+        PrintText(session.Port(), info);
     return ExitOk;
 }
 

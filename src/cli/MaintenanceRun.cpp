@@ -37,10 +37,11 @@ TMaintenanceOutcome RunMaintenance(const TMaintenanceRun& run) {
 
     TMaintenanceOutcome last;
     std::string failure;
-    QObject::connect(&flow, &TMaintenanceFlow::notifyUser, [&](const QString& name, const QString&, const QString& text) {
-        last = {name.toStdString(), text.toStdString()};
-        if (!IsSuccess(name) && !IsFailure(name)) ShowProgress(last.Message);
-    });
+    QObject::connect(&flow, &TMaintenanceFlow::notifyUser,
+                     [&](const QString& name, const QString&, const QString& text) {
+                         last = {name.toStdString(), text.toStdString()};
+                         if (!IsSuccess(name) && !IsFailure(name)) ShowProgress(last.Message);
+                     });
     QObject::connect(&flow, &TMaintenanceFlow::progressChanged, [&] {
         if (flow.ProgressVisible()) ShowProgressValue("Uploading firmware", flow.ProgressValue());
     });
@@ -66,8 +67,10 @@ TMaintenanceOutcome RunMaintenance(const TMaintenanceRun& run) {
 }
 
 void PrintOutcome(const TMaintenanceOutcome& outcome, bool json) {
-    if (json) PrintJson({{"result", outcome.Name}, {"message", outcome.Message}});
-    else std::cout << outcome.Message << "\n";
+    if (json)
+        PrintJson({{"result", outcome.Name}, {"message", outcome.Message}});
+    else
+        std::cout << outcome.Message << "\n";
 }
 
 }  // namespace veltramx::cli

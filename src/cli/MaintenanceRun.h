@@ -11,7 +11,7 @@
 namespace veltramx::cli {
 
 struct TMaintenanceRun {
-    std::optional<QString> Port;  // the adapter's port to open first; none: leave it closed
+    std::optional<QString> Port;            // the adapter's port to open first; none: leave it closed
     std::optional<std::string> ToolFolder;  // holds mcumgr-client; default: the program's folder
     // Starts the flow's action; a TMaintenanceError it raises is invalid input.
     std::function<void(TMaintenanceFlow&)> Start;

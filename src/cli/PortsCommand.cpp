@@ -22,8 +22,10 @@ int RunPorts(const std::vector<std::string>& args) {
         ports.push_back({{"port", port.Node.toStdString()}, {"bootloader", bootloader}});
         text += port.Node.toStdString() + (bootloader ? " (bootloader)" : "") + "\n";
     }
-    if (line.Has("--json")) PrintJson({{"ports", ports}});
-    else std::cout << text;
+    if (line.Has("--json"))
+        PrintJson({{"ports", ports}});
+    else
+        std::cout << text;
     return ExitOk;
 }
 

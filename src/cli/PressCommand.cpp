@@ -23,8 +23,10 @@ int RunPress(const std::vector<std::string>& args) {
     TDeviceSession session(line.Value("--port"));
     session.Protocol().PressFrontButton(static_cast<int>(found - Buttons.begin()));
     session.ConfirmTaken();
-    if (line.Has("--json")) PrintJson({{"port", session.Port().toStdString()}, {"button", button}});
-    else std::cout << "Pressed " << button << " on " << session.Port().toStdString() << "\n";
+    if (line.Has("--json"))
+        PrintJson({{"port", session.Port().toStdString()}, {"button", button}});
+    else
+        std::cout << "Pressed " << button << " on " << session.Port().toStdString() << "\n";
     return ExitOk;
 }
 

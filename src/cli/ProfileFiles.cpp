@@ -28,8 +28,7 @@ TProfileFileKind KindOfFile(const std::filesystem::path& path) {
     if (ext == ".profj") return TProfileFileKind::List;
     if (ext == ".bin") return TProfileFileKind::Image;
     if (ext == ".json") return TProfileFileKind::SetDocument;
-    throw InputError(path, "unknown file type \"" + path.extension().string() +
-                               "\" (use .profj, .bin or .json)");
+    throw InputError(path, "unknown file type \"" + path.extension().string() + "\" (use .profj, .bin or .json)");
 }
 
 TProfileFile LoadProfileFile(const std::filesystem::path& path) {
@@ -38,16 +37,12 @@ TProfileFile LoadProfileFile(const std::filesystem::path& path) {
     try {
         const std::string bytes = ReadFileBytes(path);
         switch (content.Kind) {
-        case TProfileFileKind::List:
-            content.Profiles = ProfileListFromText(DecodeTextFile(bytes));
-            return content;
+        case TProfileFileKind::List: content.Profiles = ProfileListFromText(DecodeTextFile(bytes)); return content;
         case TProfileFileKind::Image:
             if (!content.Set.FromBlob(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
                 throw InputError(path, "not a valid profile-set image");
             break;
-        case TProfileFileKind::SetDocument:
-            content.Set = ProfileSetFromText(DecodeTextFile(bytes));
-            break;
+        case TProfileFileKind::SetDocument: content.Set = ProfileSetFromText(DecodeTextFile(bytes)); break;
         }
     } catch (const TProfileFileError& e) {
         throw TCliError(ExitInvalidInput, e.what());
@@ -65,26 +60,22 @@ TProfileSet SetOf(const TProfileFile& content) {
 void WarnIfProfilesDropped(const std::filesystem::path& path, const TProfileFile& content) {
     if (content.Kind != TProfileFileKind::List || content.Profiles.size() <= MaxProfiles) return;
     std::cerr << "veltramx-cli: " << path.string() << " holds " << content.Profiles.size()
-              << " profiles; a set takes the first " << MaxProfiles << ", "
-              << content.Profiles.size() - MaxProfiles << " dropped\n";
+              << " profiles; a set takes the first " << MaxProfiles << ", " << content.Profiles.size() - MaxProfiles
+              << " dropped\n";
 }
 
 void SaveProfileFile(const std::filesystem::path& path, const TProfileFile& content) {
     const TProfileFileKind kind = KindOfFile(path);
     try {
         switch (kind) {
-        case TProfileFileKind::List:
-            WriteProfileListFile(path, content.Profiles);
-            break;
+        case TProfileFileKind::List: WriteProfileListFile(path, content.Profiles); break;
         case TProfileFileKind::Image: {
             const TBytes image = SetOf(content).ToBlob();
             if (image.empty()) throw TCliError(ExitFailure, path.string() + ": the set cannot be encoded as an image");
             WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
             break;
         }
-        case TProfileFileKind::SetDocument:
-            WriteFileAtomically(path, ProfileSetToText(SetOf(content)) + "\r\n");
-            break;
+        case TProfileFileKind::SetDocument: WriteFileAtomically(path, ProfileSetToText(SetOf(content)) + "\r\n"); break;
         }
     } catch (const TProfileFileError& e) {
         throw TCliError(ExitFailure, e.what());

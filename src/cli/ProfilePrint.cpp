@@ -10,11 +10,11 @@ namespace veltramx::cli {
 namespace {
 
 void PrintProfile(std::ostream& out, int number, const TProfile& p, const TCliTexts& texts) {
-    out << "Profile " << number << ": \"" << NameToUtf8(p.ProfileName) << "\" (keyboard layout "
-        << p.LCID << ")\n";
+    out << "Profile " << number << ": \"" << NameToUtf8(p.ProfileName) << "\" (keyboard layout " << p.LCID << ")\n";
     for (int i = 0; i < SwitchCount; ++i) {
         const TSwitchConfig sw = p.SwitchConfigs[i];
-        out << "  SW" << i + 1 << "  " << std::left << std::setw(6) << "short" << texts.BehaviorText(sw.ShortPress) << "\n";
+        out << "  SW" << i + 1 << "  " << std::left << std::setw(6) << "short" << texts.BehaviorText(sw.ShortPress)
+            << "\n";
         if (sw.UseLongPress != 0)
             out << "       " << std::setw(6) << "long" << texts.BehaviorText(sw.LongPress) << "\n";
     }
@@ -25,8 +25,8 @@ void PrintProfile(std::ostream& out, int number, const TProfile& p, const TCliTe
 void PrintProfiles(std::ostream& out, const TProfileFile& content) {
     if (content.Kind != TProfileFileKind::List) {
         const TProfileSet& set = content.Set;
-        out << "Profile set \"" << NameToUtf8(set.Name) << "\" (ID " << int(set.ID) << "), "
-            << int(set.ProfileCount) << " profile(s), active: " << int(set.ActiveProfileIndex) + 1 << "\n";
+        out << "Profile set \"" << NameToUtf8(set.Name) << "\" (ID " << int(set.ID) << "), " << int(set.ProfileCount)
+            << " profile(s), active: " << int(set.ActiveProfileIndex) + 1 << "\n";
     } else {
         out << "Profile list, " << content.Profiles.size() << " profile(s)\n";
     }

@@ -4,7 +4,6 @@
 #include "cli/ProfileFiles.h"
 #include "maintenance/ProfileReport.h"
 
-
 namespace veltramx::cli {
 namespace {
 

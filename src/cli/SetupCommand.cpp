@@ -14,7 +14,7 @@
 namespace veltramx::cli {
 namespace {
 
-constexpr int LastLanguage = 3;   // 0 English, 1 Deutsch, 2 Français, 3 Español
+constexpr int LastLanguage = 3;  // 0 English, 1 Deutsch, 2 Français, 3 Español
 // Connect, read, list, choice and the new read take a few seconds; the controller's read
 // retries give up within this on an adapter that keeps failing. A silent one meets it.
 constexpr int SetupTimeoutMs = 60000;
@@ -91,8 +91,9 @@ int RunSetup(const std::vector<std::string>& args) {
         loaded = set;
         session.Finish();
     });
-    QObject::connect(&controller, &TConnectionController::errorMessage,
-                     [&](const QString& text) { session.Fail(ExitFailure, port.toStdString() + ": " + text.toStdString()); });
+    QObject::connect(&controller, &TConnectionController::errorMessage, [&](const QString& text) {
+        session.Fail(ExitFailure, port.toStdString() + ": " + text.toStdString());
+    });
     // The controller reads the set after each connect and runs the setup flow on an empty adapter.
     controller.SetInitDone(true);
     session.Open(port);

@@ -11,8 +11,10 @@ namespace {
 int RunShow(const std::vector<std::string>& args) {
     const TCommandLine line(ShowCommand, args, {JsonOption});
     const TProfileFile content = LoadProfileFile(line.Operands(1)[0]);
-    if (line.Has("--json")) PrintJson(ProfilesJson(content));
-    else PrintProfiles(std::cout, content);
+    if (line.Has("--json"))
+        PrintJson(ProfilesJson(content));
+    else
+        PrintProfiles(std::cout, content);
     return ExitOk;
 }
 

@@ -1,8 +1,8 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
+#include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
 #include "cli/DeviceSession.h"
-#include "cli/CliTexts.h"
 #include "profile/TextEncoding.h"
 
 #include <nlohmann/json.hpp>
@@ -30,8 +30,11 @@ int RunTestSwitch(const std::vector<std::string>& args) {
     const TProfile& profile = set.Profiles[profileNumber - 1];
     const std::string action = TCliTexts().BehaviorText(profile.SwitchConfigs[switchNumber - 1].ShortPress);
     if (line.Has("--json")) {
-        PrintJson({{"port", session.Port().toStdString()}, {"profile", profileNumber}, {"switch", switchNumber},
-                   {"profile_name", NameToUtf8(profile.ProfileName)}, {"action", action}});
+        PrintJson({{"port", session.Port().toStdString()},
+                   {"profile", profileNumber},
+                   {"switch", switchNumber},
+                   {"profile_name", NameToUtf8(profile.ProfileName)},
+                   {"action", action}});
     } else {
         std::cout << "Tested SW" << switchNumber << " of profile " << profileNumber << " \""
                   << NameToUtf8(profile.ProfileName) << "\": " << action << "\n";

@@ -18,8 +18,8 @@ void CheckWritable(const std::string& file, const TProfileSet& set) {
         throw TCliError(ExitInvalidInput, file + ": holds no profiles; the adapter keeps its set");
     const std::size_t size = set.ToBlob().size();
     if (size == 0 || size > static_cast<std::size_t>(MaxProfileSetImageSize))
-        throw TCliError(ExitInvalidInput, file + ": the set takes " + std::to_string(size) + " bytes, the adapter at most " +
-                                              std::to_string(MaxProfileSetImageSize) +
+        throw TCliError(ExitInvalidInput, file + ": the set takes " + std::to_string(size) +
+                                              " bytes, the adapter at most " + std::to_string(MaxProfileSetImageSize) +
                                               "; remove profiles or shorten key sequences");
 }
 
@@ -39,7 +39,8 @@ int RunWrite(const std::vector<std::string>& args) {
         session.Fail(e.what());
     }
     const bool verify = !line.Has("--no-verify");
-    if (!verify) session.ConfirmTaken();
+    if (!verify)
+        session.ConfirmTaken();
     else if (session.ReadProfileSet().ToBlob() != set.ToBlob())
         session.Fail("verify failed: the adapter holds a different profile set than " + file);
 

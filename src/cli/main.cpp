@@ -57,9 +57,9 @@ int Run(const std::vector<std::string>& argv) {
     int qtArgc = 3;
     char name[] = "veltramx-cli", option[] = "-platform", platform[] = "offscreen";
     char* qtArgv[] = {name, option, platform, nullptr};
-    const std::unique_ptr<QCoreApplication> app =
-        command == &ReportCommand ? std::make_unique<QGuiApplication>(qtArgc, qtArgv)
-                                  : std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+    const std::unique_ptr<QCoreApplication> app = command == &ReportCommand
+                                                      ? std::make_unique<QGuiApplication>(qtArgc, qtArgv)
+                                                      : std::make_unique<QCoreApplication>(qtArgc, qtArgv);
     for (const auto& arg : args) {
         if (IsHelp(arg)) {
             std::cout << "usage: veltramx-cli " << command->Name << " " << command->Arguments << "\n\n"

@@ -118,7 +118,8 @@ void TConnectionController::QueueAfter(int ms, std::function<void()> step) {
 
 void TConnectionController::RunOnDeviceThread(std::function<void(TDeviceLink&)> job) {
     TDeviceLink* link = FLink.get();
-    QMetaObject::invokeMethod(FDeviceContext, [link, job = std::move(job)] { job(*link); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        FDeviceContext, [link, job = std::move(job)] { job(*link); }, Qt::QueuedConnection);
 }
 
 void TConnectionController::ToGui(std::function<void()> step) {
@@ -270,9 +271,10 @@ void TConnectionController::FinishReload(const TReloadResult& r) {
     case TProfileSetReadOutcome::NotSent:
     case TProfileSetReadOutcome::NoStartToken:
         if (FGetProfRetryCount >= MaxProfileReadRetries) {
-            const QString message = r.Outcome == TProfileSetReadOutcome::NotSent
-                                        ? QStringLiteral("Command \"*GETPROFSET\" could not be sent (multiple attempts).")
-                                        : QStringLiteral("Start token \"*PROFSET\" was not found.");
+            const QString message =
+                r.Outcome == TProfileSetReadOutcome::NotSent
+                    ? QStringLiteral("Command \"*GETPROFSET\" could not be sent (multiple attempts).")
+                    : QStringLiteral("Start token \"*PROFSET\" was not found.");
             emit errorMessage(QStringLiteral("Error importing profile set: ") + message);
             return;
         }
@@ -440,7 +442,8 @@ void TConnectionController::ReconnectPollTick() {
                         break;
                     }
                 } catch (const std::exception& e) {
-                    link.Log(QStringLiteral("Fehler auf Port ") + name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                    link.Log(QStringLiteral("Fehler auf Port ") + name + QStringLiteral(": ") +
+                             QString::fromUtf8(e.what()));
                 }
             }
             if (!replaced) link.Log(QStringLiteral("Kein Veltra MX erkannt."));

@@ -2,8 +2,8 @@
 
 #include "device/DeviceText.h"
 #include "device/SerialPortHelper.h"
-#include "profile/JsonSafe.h"
 #include "device/TimeScale.h"
+#include "profile/JsonSafe.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -37,7 +37,11 @@ constexpr int SetProfSetPauseMs = 300;
 constexpr int ListReplyMaxSize = 64 * 1024;  // a babbling device must not grow the buffer for ever
 
 long long NowMs() {
-    static QElapsedTimer clock = [] { QElapsedTimer t; t.start(); return t; }();
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
     return clock.elapsed();
 }
 
@@ -68,8 +72,7 @@ void TDeviceProtocol::SendCommandLine(const QString& line) {
 
 void TDeviceProtocol::DiscardPendingInput(int maxBytes) {
     char byte = 0;
-    for (int i = 0; i < maxBytes && FPort.ReadData(&byte, 1) == 1; ++i) {
-    }
+    for (int i = 0; i < maxBytes && FPort.ReadData(&byte, 1) == 1; ++i) {}
 }
 
 // One byte before the deadline (in real milliseconds). Waits in short slices so a
@@ -108,8 +111,7 @@ TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetReply(TProfileSet& set) {
     ReadExactOrThrow(length.data(), 2, "Profile-set length could not be read.");
     const int n = length[0] + 256 * length[1];
     if (n == 0) return TProfileSetReadOutcome::EmptySet;
-    if (n > MaxProfileSetImageSize)
-        throw TProtocolError("Invalid profile-set length: " + std::to_string(n));
+    if (n > MaxProfileSetImageSize) throw TProtocolError("Invalid profile-set length: " + std::to_string(n));
 
     TBytes image(static_cast<std::size_t>(n));
     ReadExactOrThrow(image.data(), n, "Profile-set data could not be read.");
@@ -216,8 +218,7 @@ bool TDeviceProtocol::QueryNvsInfo(TNvsInfo& info) {
     };
     if (!FPort.CheckConnection()) return fail(-1);
     char drain[256];
-    while (FPort.ReadData(drain, sizeof drain) > 0) {
-    }
+    while (FPort.ReadData(drain, sizeof drain) > 0) {}
     if (!FPort.WriteString(QStringLiteral("*NVSINFO\r\n"))) return fail(-2);
 
     QByteArray line;
@@ -245,9 +246,7 @@ bool TDeviceProtocol::ProbeIdentification() {
     return n > 0 && BytesToText(QByteArray(reply, n)).contains(QLatin1String("Veltra MX"));
 }
 
-void TDeviceProtocol::PressFrontButton(int button) {
-    SendCommandLine(QStringLiteral("*BTN%1\r\n").arg(button));
-}
+void TDeviceProtocol::PressFrontButton(int button) { SendCommandLine(QStringLiteral("*BTN%1\r\n").arg(button)); }
 
 void TDeviceProtocol::TestSwitch(int profileIndex, int switchIndex) {
     SendCommandLine(QStringLiteral("*LOAD%1\r\n").arg(profileIndex));

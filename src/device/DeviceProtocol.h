@@ -79,8 +79,8 @@ private:
     bool ReadByteBefore(long long deadlineMs, char& byte);
     void ReadExactOrThrow(void* buffer, int count, const char* message);
     // Reads text until `marker` has arrived or the deadline passes; false on a lost port.
-    bool ReadUntilMarker(QByteArray& buffer, const QByteArray& marker, long long deadlineMs,
-                         int keepWithin, int maxSize);
+    bool ReadUntilMarker(QByteArray& buffer, const QByteArray& marker, long long deadlineMs, int keepWithin,
+                         int maxSize);
 
     TSerialPortHelper& FPort;
     TLog FLog;

@@ -22,12 +22,12 @@ bool TryParseIsoForm(QString text, QDateTime& out) {
     text = text.trimmed();
     text.replace(QLatin1Char('T'), QLatin1Char(' '));
     text.remove(QLatin1Char('Z'), Qt::CaseInsensitive);
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^(\d{1,4})-(\d{1,2})-(\d{1,2})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.\d+)?)?)?$)"));
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^(\d{1,4})-(\d{1,2})-(\d{1,2})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.\d+)?)?)?$)"));
     const auto m = iso.match(text.trimmed());
     if (!m.hasMatch()) return false;
-    out = MakeDateTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                       m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    out = MakeDateTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
+                       m.captured(5).toInt(), m.captured(6).toInt());
     return out.isValid();
 }
 

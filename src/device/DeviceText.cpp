@@ -5,7 +5,8 @@
 namespace veltramx {
 
 QString BytesToText(const QByteArray& bytes) {
-    return QString::fromStdString(Cp1252ToUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    return QString::fromStdString(
+        Cp1252ToUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 QString TrimControl(const QString& text) {

@@ -7,14 +7,14 @@ namespace veltramx {
 TDiagnosticsLog::TDiagnosticsLog(QObject* parent) : QObject(parent) {}
 
 void TDiagnosticsLog::Append(const QString& text) {
-    const QString line = QTime::currentTime().toString(Qt::ISODate) +
-                         QStringLiteral(": ") + text;
+    const QString line = QTime::currentTime().toString(Qt::ISODate) + QStringLiteral(": ") + text;
     {
         std::lock_guard lock(FLock);
         FLines.append(line);
         if (FLines.size() > MaxLines) FLines.removeFirst();
     }
-    QMetaObject::invokeMethod(this, [this, line] { emit lineAdded(line); }, Qt::AutoConnection);
+    QMetaObject::invokeMethod(
+        this, [this, line] { emit lineAdded(line); }, Qt::AutoConnection);
 }
 
 QStringList TDiagnosticsLog::Lines() const {

@@ -19,10 +19,10 @@ namespace veltramx {
 QString SysfsRoot();
 
 struct TSerialPortInfo {
-    QString Name;        // entry under class/tty, e.g. ttyACM0
-    QString SysfsPath;   // canonical path of that entry
-    QString Node;        // e.g. /dev/ttyACM0
-    std::uint16_t VendorId = 0;   // 0 when the port is not on USB
+    QString Name;                // entry under class/tty, e.g. ttyACM0
+    QString SysfsPath;           // canonical path of that entry
+    QString Node;                // e.g. /dev/ttyACM0
+    std::uint16_t VendorId = 0;  // 0 when the port is not on USB
     std::uint16_t ProductId = 0;
 };
 

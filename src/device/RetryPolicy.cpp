@@ -8,10 +8,15 @@ namespace veltramx {
 bool IsTransientPortError(const std::exception& e) {
     if (const auto* port = dynamic_cast<const TPortError*>(&e)) {
         switch (port->ErrorCode()) {
-        case EIO: case ENXIO: case ENODEV: case EBADF: case EAGAIN: case EINTR: case ETIMEDOUT: case EBUSY:
-            return true;
-        default:
-            break;
+        case EIO:
+        case ENXIO:
+        case ENODEV:
+        case EBADF:
+        case EAGAIN:
+        case EINTR:
+        case ETIMEDOUT:
+        case EBUSY: return true;
+        default: break;
         }
     }
     const QString message = QString::fromLocal8Bit(e.what());

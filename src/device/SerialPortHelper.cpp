@@ -35,9 +35,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool IsDeviceGoneError(int code) {
-    return code == EIO || code == ENXIO || code == ENODEV || code == EBADF;
-}
+bool IsDeviceGoneError(int code) { return code == EIO || code == ENXIO || code == ENODEV || code == EBADF; }
 
 long long MsUntil(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
@@ -50,20 +48,20 @@ void SleepMs(long long ms) {
 
 speed_t SpeedOf(int baudRate) {
     switch (baudRate) {
-        case 1200: return B1200;
-        case 2400: return B2400;
-        case 4800: return B4800;
-        case 9600: return B9600;
-        case 19200: return B19200;
-        case 38400: return B38400;
-        case 57600: return B57600;
-        case 115200: return B115200;
-        case 230400: return B230400;
-        case 460800: return B460800;
-        case 500000: return B500000;
-        case 921600: return B921600;
-        case 1000000: return B1000000;
-        default: return B0;
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    case 230400: return B230400;
+    case 460800: return B460800;
+    case 500000: return B500000;
+    case 921600: return B921600;
+    case 1000000: return B1000000;
+    default: return B0;
     }
 }
 
@@ -71,27 +69,22 @@ speed_t SpeedOf(int baudRate) {
 
 QString PortOpenErrorText(const QString& path, int code) {
     switch (code) {
-        case EACCES:
-        case EPERM:
-            return QStringLiteral(
-                       "no permission to open %1: add your user to the dialout group (then log in again), "
-                       "or install the udev rule data/udev/70-veltramx.rules (see README, \"Serial port permission\")")
-                .arg(path);
-        case ENOENT:
-        case ENODEV:
-        case ENXIO:
-            return QStringLiteral("%1 does not exist: is the adapter connected?").arg(path);
-        case EBUSY:
-        case EWOULDBLOCK:
-            return QStringLiteral("%1 is in use by another program").arg(path);
-        default:
-            return QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+    case EACCES:
+    case EPERM:
+        return QStringLiteral(
+                   "no permission to open %1: add your user to the dialout group (then log in again), "
+                   "or install the udev rule data/udev/70-veltramx.rules (see README, \"Serial port permission\")")
+            .arg(path);
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: return QStringLiteral("%1 does not exist: is the adapter connected?").arg(path);
+    case EBUSY:
+    case EWOULDBLOCK: return QStringLiteral("%1 is in use by another program").arg(path);
+    default: return QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
     }
 }
 
-TSerialPortHelper::TSerialPortHelper() : FNotify(std::make_shared<TNotifyState>()) {
-    FNotify->Owner = this;
-}
+TSerialPortHelper::TSerialPortHelper() : FNotify(std::make_shared<TNotifyState>()) { FNotify->Owner = this; }
 
 TSerialPortHelper::~TSerialPortHelper() {
     ClosePort();

@@ -195,11 +195,15 @@ void TComponentUSB::Raise(const TUsbDeviceEvent& event) {
         TPortEvent call = handler;  // the handler may replace itself
         call(this, event);
     } catch (const std::exception& e) {
-        if (FOnHandlerError) FOnHandlerError(QString::fromLocal8Bit(e.what()));
-        else qWarning("USB event handler failed: %s", e.what());
+        if (FOnHandlerError)
+            FOnHandlerError(QString::fromLocal8Bit(e.what()));
+        else
+            qWarning("USB event handler failed: %s", e.what());
     } catch (...) {
-        if (FOnHandlerError) FOnHandlerError(QStringLiteral("unknown error"));
-        else qWarning("USB event handler failed");
+        if (FOnHandlerError)
+            FOnHandlerError(QStringLiteral("unknown error"));
+        else
+            qWarning("USB event handler failed");
     }
 }
 

@@ -37,10 +37,10 @@ enum class TUsbAction { uaArrival, uaRemoval };
 
 struct TUsbDeviceEvent {
     TUsbAction Action = TUsbAction::uaArrival;
-    QString Subsystem;            // "tty" or "usb"
-    QString DevicePath;           // full sysfs path, e.g. /sys/devices/.../tty/ttyACM0
-    QString DevNode;              // e.g. /dev/ttyACM0; may be empty
-    std::uint16_t VendorId = 0;   // 0 when the event carries none
+    QString Subsystem;           // "tty" or "usb"
+    QString DevicePath;          // full sysfs path, e.g. /sys/devices/.../tty/ttyACM0
+    QString DevNode;             // e.g. /dev/ttyACM0; may be empty
+    std::uint16_t VendorId = 0;  // 0 when the event carries none
     std::uint16_t ProductId = 0;
 
     bool operator==(const TUsbDeviceEvent&) const = default;

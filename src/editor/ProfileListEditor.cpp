@@ -43,9 +43,7 @@ void TProfileListEditor::RescaleOlderMotionValues(TProfile& profile) {
     if (motion.RampUpLevel > 10) motion.RampUpLevel = std::uint8_t(std::clamp((motion.RampUpLevel + 2) / 3, 0, 10));
 }
 
-TSaveAnswer TProfileListEditor::AskSaveQuestion() const {
-    return FSaveQuestion ? FSaveQuestion() : TSaveAnswer::No;
-}
+TSaveAnswer TProfileListEditor::AskSaveQuestion() const { return FSaveQuestion ? FSaveQuestion() : TSaveAnswer::No; }
 
 void TProfileListEditor::AskToSaveToDevice() {
     if (AskSaveQuestion() == TSaveAnswer::Yes) SaveAllProfilesToDevice();
@@ -73,8 +71,7 @@ void TProfileListEditor::SelectionChanged(int n) {
         const TProfile kept = FProfiles[shown];
         if (FUiReader) FUiReader();
         switch (AskSaveQuestion()) {
-        case TSaveAnswer::Cancel:
-            return;
+        case TSaveAnswer::Cancel: return;
         case TSaveAnswer::Yes:
             FProfiles[shown] = ActiveProfile;
             FEntries[shown] = ProfileNameText(ActiveProfile);

@@ -45,10 +45,12 @@ QString ConsumerName(const TSwitchBehavior& b, const TSwitchTextContext& context
 }  // namespace
 
 QString SwitchTypeName(TSwitchType type) {
-    static const TText names[] = {
-        TText::txTypeNone,        TText::txTypeKeyCombi,      TText::txTypeKeySequence,    TText::txTypeConsumerControl,
-        TText::txTypeMouseMove,   TText::txTypeMouseButton,   TText::txTypeMouseWheel,     TText::txTypeGamepadMove,
-        TText::txTypeGamepadButton, TText::txTypeGamepadHatSwitch, TText::txTypeChangeProfile, TText::txTypeTremorFilter};
+    static const TText names[] = {TText::txTypeNone,          TText::txTypeKeyCombi,
+                                  TText::txTypeKeySequence,   TText::txTypeConsumerControl,
+                                  TText::txTypeMouseMove,     TText::txTypeMouseButton,
+                                  TText::txTypeMouseWheel,    TText::txTypeGamepadMove,
+                                  TText::txTypeGamepadButton, TText::txTypeGamepadHatSwitch,
+                                  TText::txTypeChangeProfile, TText::txTypeTremorFilter};
     return Pick(names, int(type));
 }
 
@@ -84,10 +86,10 @@ QString HatDirectionName(THatSwitchDirection direction) {
         TText Name;
         const char* Degrees;
     };
-    static const THatText names[] = {{TText::txDirUp, "0"},          {TText::txDirRight, "90"},
-                                     {TText::txDirDown, "180"},      {TText::txDirLeft, "270"},
-                                     {TText::txDirUpRight, "45"},    {TText::txDirDownRight, "135"},
-                                     {TText::txDirDownLeft, "225"},  {TText::txDirUpLeft, "315"}};
+    static const THatText names[] = {{TText::txDirUp, "0"},         {TText::txDirRight, "90"},
+                                     {TText::txDirDown, "180"},     {TText::txDirLeft, "270"},
+                                     {TText::txDirUpRight, "45"},   {TText::txDirDownRight, "135"},
+                                     {TText::txDirDownLeft, "225"}, {TText::txDirUpLeft, "315"}};
     const int value = int(direction);
     if (value < 0 || value >= 8) return {};
     return QStringLiteral("%1 (%2\u00B0)").arg(TranslateText(names[value].Name), QLatin1String(names[value].Degrees));
@@ -127,21 +129,12 @@ QString SwitchButtonCaption(const TSwitchBehavior& b, const TSwitchTextContext& 
     const TSwitchType type = b.SwitchType;
     QString detail;
     switch (type) {
-    case TSwitchType::stNone:
-        return SwitchTypeName(type);
-    case TSwitchType::stKeyCombination:
-        detail = QStringLiteral("[%1]").arg(KeyComboText(b, context));
-        break;
-    case TSwitchType::stKeySequence:
-        detail = TranslateText(TText::txSummarySequence);
-        break;
-    case TSwitchType::stConsumerControl:
-        detail = ConsumerName(b, context);
-        break;
+    case TSwitchType::stNone: return SwitchTypeName(type);
+    case TSwitchType::stKeyCombination: detail = QStringLiteral("[%1]").arg(KeyComboText(b, context)); break;
+    case TSwitchType::stKeySequence: detail = TranslateText(TText::txSummarySequence); break;
+    case TSwitchType::stConsumerControl: detail = ConsumerName(b, context); break;
     case TSwitchType::stMouseMove:
-    case TSwitchType::stJoystickMove:
-        detail = DirectionName(b.Direction);
-        break;
+    case TSwitchType::stJoystickMove: detail = DirectionName(b.Direction); break;
     case TSwitchType::stMouseButton:
         detail = QStringLiteral("%1 %2").arg(MouseButtonName(b.ButtonBehavior.ButtonIndex),
                                              ButtonBehaviorName(b.ButtonBehavior.Behavior));
@@ -151,9 +144,7 @@ QString SwitchButtonCaption(const TSwitchBehavior& b, const TSwitchTextContext& 
                      .arg(b.ButtonBehavior.ButtonIndex + 1)
                      .arg(ButtonBehaviorName(b.ButtonBehavior.Behavior));
         break;
-    case TSwitchType::stMouseWheel:
-        detail = WheelDirectionName(b.WheelDirection);
-        break;
+    case TSwitchType::stMouseWheel: detail = WheelDirectionName(b.WheelDirection); break;
     case TSwitchType::stJoystickHatSwitch: {
         const THatSwitchDirection direction = b.HatSwitchDirection;
         detail = HatDirectionName(direction == THatSwitchDirection::hsCenter ? THatSwitchDirection::hsUp : direction);
@@ -173,9 +164,7 @@ QString SwitchButtonCaption(const TSwitchBehavior& b, const TSwitchTextContext& 
         }
         break;
     }
-    case TSwitchType::stTremorFilter:
-        detail = TremorActionName(b.TremorAction);
-        break;
+    case TSwitchType::stTremorFilter: detail = TremorActionName(b.TremorAction); break;
     }
     return SwitchTypeName(type) + QStringLiteral("\r\n") + detail;
 }
@@ -186,74 +175,59 @@ QString SwitchSummaryText(const TSwitchBehavior& b) {
     switch (b.SwitchType) {
     case TSwitchType::stNone:
     case TSwitchType::stKeyCombination:
-    case TSwitchType::stKeySequence:
-        return SwitchTypeName(b.SwitchType);
+    case TSwitchType::stKeySequence: return SwitchTypeName(b.SwitchType);
     case TSwitchType::stConsumerControl:
         return QStringLiteral("%1: %2").arg(SwitchTypeName(b.SwitchType)).arg(b.ConsumerControl.UsageCode);
     case TSwitchType::stMouseMove:
-    case TSwitchType::stJoystickMove:
-        return DirectionName(b.Direction);
+    case TSwitchType::stJoystickMove: return DirectionName(b.Direction);
     case TSwitchType::stMouseButton:
     case TSwitchType::stJoystickButton:
         return QStringLiteral("%1 (%2)")
             .arg(b.ButtonBehavior.ButtonIndex + 1)
             .arg(ButtonBehaviorName(b.ButtonBehavior.Behavior));
-    case TSwitchType::stMouseWheel:
-        return WheelDirectionName(b.WheelDirection);
-    case TSwitchType::stJoystickHatSwitch:
-        return HatDirectionName(b.HatSwitchDirection);
+    case TSwitchType::stMouseWheel: return WheelDirectionName(b.WheelDirection);
+    case TSwitchType::stJoystickHatSwitch: return HatDirectionName(b.HatSwitchDirection);
     case TSwitchType::stChangeProfile:
         switch (b.ProfileChange.Kind) {
-        case TProfileChangeKind::pcNext:
-            return TranslateText(TText::txSummaryNextProfile);
-        case TProfileChangeKind::pcPrevious:
-            return TranslateText(TText::txSummaryPreviousProfile);
+        case TProfileChangeKind::pcNext: return TranslateText(TText::txSummaryNextProfile);
+        case TProfileChangeKind::pcPrevious: return TranslateText(TText::txSummaryPreviousProfile);
         case TProfileChangeKind::pcSpecific:
             return QStringLiteral("%1 #%2")
                 .arg(TranslateText(TText::txEditorTargetProfile))
                 .arg(b.ProfileChange.TargetProfileIndex + 1);
         }
         return {};
-    case TSwitchType::stTremorFilter:
-        return TremorActionName(b.TremorAction);
+    case TSwitchType::stTremorFilter: return TremorActionName(b.TremorAction);
     }
     return TranslateText(TText::txTypeUnknown);
 }
 
 QString SwitchParamToString(const TSwitchBehavior& b, const TSwitchTextContext& context) {
     switch (b.SwitchType) {
-    case TSwitchType::stKeyCombination:
-        return KeyComboText(b, context);
-    case TSwitchType::stKeySequence:
-        return KeySequenceText(b, context);
-    case TSwitchType::stConsumerControl:
-        return ConsumerName(b, context);
+    case TSwitchType::stKeyCombination: return KeyComboText(b, context);
+    case TSwitchType::stKeySequence: return KeySequenceText(b, context);
+    case TSwitchType::stConsumerControl: return ConsumerName(b, context);
     case TSwitchType::stMouseMove:
-    case TSwitchType::stJoystickMove:
-        return DirectionName(b.Direction);
+    case TSwitchType::stJoystickMove: return DirectionName(b.Direction);
     case TSwitchType::stMouseButton:
     case TSwitchType::stJoystickButton:
         return QStringLiteral("%1 %2")
             .arg(ButtonBehaviorName(b.ButtonBehavior.Behavior))
             .arg(b.ButtonBehavior.ButtonIndex);
-    case TSwitchType::stMouseWheel:
-        return WheelDirectionName(b.WheelDirection);
-    case TSwitchType::stJoystickHatSwitch:
-        return HatDirectionName(b.HatSwitchDirection);
+    case TSwitchType::stMouseWheel: return WheelDirectionName(b.WheelDirection);
+    case TSwitchType::stJoystickHatSwitch: return HatDirectionName(b.HatSwitchDirection);
     case TSwitchType::stChangeProfile:
         switch (b.ProfileChange.Kind) {
-        case TProfileChangeKind::pcNext:
-            return TranslateText(TText::txEditorProfileNext);
-        case TProfileChangeKind::pcPrevious:
-            return TranslateText(TText::txEditorProfilePrevious);
+        case TProfileChangeKind::pcNext: return TranslateText(TText::txEditorProfileNext);
+        case TProfileChangeKind::pcPrevious: return TranslateText(TText::txEditorProfilePrevious);
         case TProfileChangeKind::pcSpecific:
-            return QStringLiteral("%1 %2").arg(TranslateText(TText::txSummaryProfile)).arg(b.ProfileChange.TargetProfileIndex + 1);
+            return QStringLiteral("%1 %2")
+                .arg(TranslateText(TText::txSummaryProfile))
+                .arg(b.ProfileChange.TargetProfileIndex + 1);
         }
         return {};
-    case TSwitchType::stTremorFilter:
-        return TremorActionName(b.TremorAction);
-    default:
-        return {};
+    case TSwitchType::stTremorFilter: return TremorActionName(b.TremorAction);
+    default: return {};
     }
 }
 

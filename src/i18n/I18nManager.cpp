@@ -60,11 +60,11 @@ bool InRange(const std::optional<long long>& value, long long maximum) {
 }  // namespace
 
 TI18nManager::TI18nManager()
-    : FLangTag(OsLanguageTag()),
-      FLang2(LanguageTwoLetter(FLangTag)),
-      FKeyboardLayoutFile(LayoutFileForLanguage(FLangTag)),
-      FSettingsPath(DefaultSettingsPath()),
-      FConsumerKeysFile(QStringLiteral("consumer_keys.json")) {}
+    : FLangTag(OsLanguageTag())
+    , FLang2(LanguageTwoLetter(FLangTag))
+    , FKeyboardLayoutFile(LayoutFileForLanguage(FLangTag))
+    , FSettingsPath(DefaultSettingsPath())
+    , FConsumerKeysFile(QStringLiteral("consumer_keys.json")) {}
 
 void TI18nManager::DetectFromOS() {
     SetLanguage(OsLanguageTag());
@@ -185,7 +185,8 @@ void TI18nManager::LoadVKToHIDAndLabelsFromJSON(const QString& FileName) {
         const auto code = static_cast<std::uint16_t>(std::clamp<long long>(*vk, 0, 65535));
         const auto usage = static_cast<std::uint8_t>(std::clamp<long long>(*hid, 0, 255));
         QString label = LocalizedText(PresentMember(element, "labels"), FLang2, FallbackLanguage);
-        if (label.isEmpty()) label = QStringLiteral("HID 0x") + QStringLiteral("%1").arg(usage, 2, 16, QLatin1Char('0')).toUpper();
+        if (label.isEmpty())
+            label = QStringLiteral("HID 0x") + QStringLiteral("%1").arg(usage, 2, 16, QLatin1Char('0')).toUpper();
         FVKToHIDMap[code] = usage;
         FHIDToLabelMap[usage] = label;
         if (const auto modifier = NumberMember(element, "modifier_bit"))

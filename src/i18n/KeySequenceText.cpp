@@ -24,7 +24,7 @@ void FromString(TKeySequence& Sequence, const QString& Text, const TKeyMappingLi
         if (!Mapping.TryGetEntryForChar(character, entry) || entry.HID < 1 || entry.HID > 255) continue;
         const QString text = QString::fromUcs4(&character, 1);
         Sequence.KeyCodes[step] = static_cast<std::uint8_t>(entry.HID);
-        Sequence.Modifiers[step] = text == entry.AltGrChar ? AltGrCharModifier
+        Sequence.Modifiers[step] = text == entry.AltGrChar   ? AltGrCharModifier
                                    : text == entry.ShiftChar ? ShiftCharModifier
                                                              : 0;
     }

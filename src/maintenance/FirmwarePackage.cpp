@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include <nlohmann/json.hpp>
 #include <zip.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -97,8 +97,8 @@ QString FirstBinFile(const QString& folder) {
 }  // namespace
 
 QString ExtractZipToTemp(const QString& zipPath, const QString& tempFolder) {
-    const QString folder = QDir(tempFolder).filePath(QStringLiteral("veltra_fw_") +
-                                                     QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString folder =
+        QDir(tempFolder).filePath(QStringLiteral("veltra_fw_") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     try {
         if (!QDir().mkpath(folder)) throw TMaintenanceError(QStringLiteral("cannot create ") + folder);
         Unpack(zipPath, folder);
@@ -130,7 +130,8 @@ bool FindPackageImage(const QString& folder, QString& image, QString& version) {
                 const QString file = QString::fromStdString(JsonSafeStr(entry, "file", ""));
                 if (type.compare(QLatin1String("application"), Qt::CaseInsensitive) != 0 || file.isEmpty()) continue;
                 if (!StaysInside(file))
-                    throw TMaintenanceError(QStringLiteral("Manifest verweist auf eine Datei außerhalb des Pakets: ") + file);
+                    throw TMaintenanceError(QStringLiteral("Manifest verweist auf eine Datei außerhalb des Pakets: ") +
+                                            file);
                 image = QDir(folder).filePath(QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')));
                 const QString entryVersion = QString::fromStdString(JsonSafeStr(entry, "version_MCUBOOT", ""));
                 if (!entryVersion.isEmpty()) version = entryVersion;

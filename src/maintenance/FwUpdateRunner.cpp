@@ -43,7 +43,8 @@ const QRegularExpression& PercentForm() {
 
 const QRegularExpression& SizeForm() {
     static const QRegularExpression re(
-        QStringLiteral("([0-9]+(?:[.,][0-9]+)?)\\s*(B|KB|MB|KiB|MiB)\\s*/\\s*([0-9]+(?:[.,][0-9]+)?)\\s*(B|KB|MB|KiB|MiB)"),
+        QStringLiteral(
+            "([0-9]+(?:[.,][0-9]+)?)\\s*(B|KB|MB|KiB|MiB)\\s*/\\s*([0-9]+(?:[.,][0-9]+)?)\\s*(B|KB|MB|KiB|MiB)"),
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -138,8 +139,8 @@ TFwUpdateRunner::~TFwUpdateRunner() {
     }
 }
 
-void TFwUpdateRunner::StartAsync(const QString& Exe, const QStringList& Params, const QString& WorkDir,
-                                 TOnLine OnLine, TOnProgress OnProgress, TOnFinished OnFinished) {
+void TFwUpdateRunner::StartAsync(const QString& Exe, const QStringList& Params, const QString& WorkDir, TOnLine OnLine,
+                                 TOnProgress OnProgress, TOnFinished OnFinished) {
     FOnLine = std::move(OnLine);
     FOnProgress = std::move(OnProgress);
     FOnFinished = std::move(OnFinished);
@@ -152,7 +153,8 @@ void TFwUpdateRunner::StartAsync(const QString& Exe, const QStringList& Params, 
 
 void TFwUpdateRunner::LaunchProcess(const QString& Exe, const QStringList& Params, const QString& WorkDir) {
     const auto fail = [&Exe](int code) {
-        throw TRunnerStartError(QStringLiteral("Start fehlgeschlagen (%1): %2").arg(Exe, SystemMessage(code)).toStdString());
+        throw TRunnerStartError(
+            QStringLiteral("Start fehlgeschlagen (%1): %2").arg(Exe, SystemMessage(code)).toStdString());
     };
     // Everything the child needs is prepared before fork: after it only system calls run.
     QString program = Exe;
@@ -252,8 +254,7 @@ void TFwUpdateRunner::ReadLoop() {
         if (FOnFinished) FOnFinished(exitCode);
         if (callbacksOk && !FBuf.isEmpty() && FOnLine) FOnLine(SanitizeLine(FBuf));
         FBuf.clear();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 std::uint32_t TFwUpdateRunner::ReadExitCode() {

@@ -75,7 +75,9 @@ void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 // Exit codes are shown as signed numbers: a cancelled run gives -1073741510.
 QString SignedCode(std::uint32_t code) { return QString::number(static_cast<std::int32_t>(code)); }
 
-bool IsZip(const QString& file) { return QFileInfo(file).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0; }
+bool IsZip(const QString& file) {
+    return QFileInfo(file).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -104,7 +106,9 @@ TMaintenanceFlow::~TMaintenanceFlow() {
 void TMaintenanceFlow::Post(const std::shared_ptr<TGuard>& guard, TStep step) {
     std::lock_guard lock(guard->Lock);
     TMaintenanceFlow* flow = guard->Flow;
-    if (flow) QMetaObject::invokeMethod(flow, [flow, step = std::move(step)] { step(*flow); }, Qt::QueuedConnection);
+    if (flow)
+        QMetaObject::invokeMethod(
+            flow, [flow, step = std::move(step)] { step(*flow); }, Qt::QueuedConnection);
 }
 
 void TMaintenanceFlow::ShowMaintenanceNotification(const QString& title, const QString& text, const QString& name) {
@@ -122,7 +126,8 @@ void TMaintenanceFlow::ActionListUpdate() {
         FActions = {false, false, false, false, false};
     } else {
         if (FController.Connected()) {
-            FActions.FirmwareUpdate = FActions.RestartDevice = FActions.FactoryReset = FActions.FirmwareUpdateVNC2 = true;
+            FActions.FirmwareUpdate = FActions.RestartDevice = FActions.FactoryReset = FActions.FirmwareUpdateVNC2 =
+                true;
         }
         FActions.PrintConfiguration = true;
     }
@@ -164,8 +169,12 @@ void TMaintenanceFlow::RunRestart(const TRestartKind& kind) {
             if (newPort.isEmpty()) newPort = appPort;
             Post(guard, [&kind, newPort](TMaintenanceFlow& flow) {
                 flow.Reopen(newPort, [&kind, newPort](TMaintenanceFlow& f, bool ok, const QString& reason) {
-                    if (ok) f.ShowMaintenanceNotification(DeviceTitle, Utf8(kind.SuccessNotice) + newPort, Utf8(kind.SuccessName));
-                    else f.ShowMaintenanceNotification(DeviceTitle, Utf8(kind.FailureNotice) + reason, Utf8(kind.FailureName));
+                    if (ok)
+                        f.ShowMaintenanceNotification(DeviceTitle, Utf8(kind.SuccessNotice) + newPort,
+                                                      Utf8(kind.SuccessName));
+                    else
+                        f.ShowMaintenanceNotification(DeviceTitle, Utf8(kind.FailureNotice) + reason,
+                                                      Utf8(kind.FailureName));
                     emit f.flowFinished();
                 });
             });
@@ -198,7 +207,8 @@ bool TMaintenanceFlow::CheckApplicationTool() {
     emit progressChanged();
     if (QFileInfo(FPaths.ApplicationTool()).isFile()) return true;
     ShowMaintenanceNotification(
-        UpdateTitle, QStringLiteral("Flashing tool (mcumgr-client) not found. Please copy it into the \"fwupdate\" folder."),
+        UpdateTitle,
+        QStringLiteral("Flashing tool (mcumgr-client) not found. Please copy it into the \"fwupdate\" folder."),
         FwUpdateName);
     return false;
 }
@@ -240,7 +250,8 @@ QString TMaintenanceFlow::PrepareImage(const QString& file, TEntry entry) {
         throw;
     }
     if (entry == TEntry::enDialog && !version.isEmpty())
-        ShowMaintenanceNotification(UpdateTitle, QStringLiteral("Manifest version: ") + version, QStringLiteral("fw_zip_info"));
+        ShowMaintenanceNotification(UpdateTitle, QStringLiteral("Manifest version: ") + version,
+                                    QStringLiteral("fw_zip_info"));
     return image;
 }
 
@@ -267,16 +278,17 @@ void TMaintenanceFlow::SwitchToBootloader(TEntry entry) {
     });
 }
 
-void TMaintenanceFlow::BootPortSearched(TEntry entry, const QString& appPort, bool wasConnected, const QString& bootPort) {
+void TMaintenanceFlow::BootPortSearched(TEntry entry, const QString& appPort, bool wasConnected,
+                                        const QString& bootPort) {
     FPendingAppPort = appPort;
     if (!bootPort.isEmpty()) {
         StartUpload(entry, bootPort, wasConnected);
         return;
     }
     if (entry == TEntry::enPackage) {
-        emit packageUpdateFailed(wasConnected
-                                     ? QStringLiteral("Bootloader-Port nicht gefunden. Bitte MCUboot manuell aktivieren.")
-                                     : QStringLiteral("Kein Bootloader-COM-Port gefunden (VID 1F26 / PID 8016)."));
+        emit packageUpdateFailed(
+            wasConnected ? QStringLiteral("Bootloader-Port nicht gefunden. Bitte MCUboot manuell aktivieren.")
+                         : QStringLiteral("Kein Bootloader-COM-Port gefunden (VID 1F26 / PID 8016)."));
     } else {
         ShowMaintenanceNotification(
             UpdateTitle,
@@ -299,17 +311,17 @@ void TMaintenanceFlow::StartUpload(TEntry entry, const QString& bootPort, bool w
     QDir().mkpath(FPendingWorkDir);
     StartProgress(TProgressOwner::poFirmwareUpdate, false, EstimateFlashMs(FImage, ToolBaudRate, ToolEfficiency));
     if (entry == TEntry::enDialog) {
-        ShowMaintenanceNotification(UpdateTitle,
-                                    FSelectedImageIsZip ? QStringLiteral("ZIP unpacked – upload started…")
-                                                        : QStringLiteral("Upload started…"),
-                                    FwUpdateName);
+        ShowMaintenanceNotification(
+            UpdateTitle,
+            FSelectedImageIsZip ? QStringLiteral("ZIP unpacked – upload started…") : QStringLiteral("Upload started…"),
+            FwUpdateName);
     } else {
         ShowMaintenanceNotification(UpdateTitle,
                                     FSelectedImageIsZip ? QStringLiteral("ZIP entpackt – Upload startet …")
                                                         : QStringLiteral("Upload startet …"),
                                     FwUpdateName);
     }
-    const QStringList params{QStringLiteral("-d"), bootPort, QStringLiteral("-b"), QString::number(ToolBaudRate),
+    const QStringList params{QStringLiteral("-d"),     bootPort, QStringLiteral("-b"), QString::number(ToolBaudRate),
                              QStringLiteral("upload"), FImage};
     const auto guard = FGuard;
     try {
@@ -325,7 +337,8 @@ void TMaintenanceFlow::UI_FinishUpload(std::uint32_t exitCode) {
     StopProgress();
     if (exitCode != 0) {
         ShowMaintenanceNotification(
-            UpdateTitle, QStringLiteral("Upload failed (exit code %1). Please check the log.").arg(SignedCode(exitCode)),
+            UpdateTitle,
+            QStringLiteral("Upload failed (exit code %1). Please check the log.").arg(SignedCode(exitCode)),
             QStringLiteral("fwupdate_failed"));
         ReleaseUploadRun();
         emit flowFinished();
@@ -371,8 +384,10 @@ void TMaintenanceFlow::ReleaseUploadRun() {
 void TMaintenanceFlow::FailStartedFlow(TEntry entry, const QString& message) {
     StopProgress();
     ReleaseUploadRun();
-    if (entry == TEntry::enPackage) emit packageUpdateFailed(message);
-    else emit errorMessage(message);
+    if (entry == TEntry::enPackage)
+        emit packageUpdateFailed(message);
+    else
+        emit errorMessage(message);
     emit flowFinished();
 }
 
@@ -465,18 +480,19 @@ void TMaintenanceFlow::StartVnc2Run(const QString& port, bool wasConnected) {
     try {
         FRunner->StartAsync(
             FPendingToolPath, params, FPendingWorkDir,
-            [guard](const QString& line) { Post(guard, [line](TMaintenanceFlow& flow) { emit flow.toolOutputLine(line); }); },
+            [guard](const QString& line) {
+                Post(guard, [line](TMaintenanceFlow& flow) { emit flow.toolOutputLine(line); });
+            },
             {},
-            [guard](std::uint32_t code) {
-                Post(guard, [code](TMaintenanceFlow& flow) { flow.UI_FinishVNC2(code); });
-            });
+            [guard](std::uint32_t code) { Post(guard, [code](TMaintenanceFlow& flow) { flow.UI_FinishVNC2(code); }); });
     } catch (const std::exception& e) {
         StopProgress();
         FProgressVisible = false;
         emit progressChanged();
         FRunner.reset();
         SetBusy(false);
-        ShowMaintenanceNotification(Vnc2Title, QStringLiteral("canceled: ") + QString::fromUtf8(e.what()), FwUpdateName);
+        ShowMaintenanceNotification(Vnc2Title, QStringLiteral("canceled: ") + QString::fromUtf8(e.what()),
+                                    FwUpdateName);
         emit flowFinished();
     }
 }
@@ -507,7 +523,8 @@ void TMaintenanceFlow::FinishVnc2Reopen() {
     Reopen(FPendingAppPort, [](TMaintenanceFlow& flow, bool ok, const QString& reason) {
         if (!ok)
             flow.ShowMaintenanceNotification(QStringLiteral("Serielle Verbindung"),
-                                             QStringLiteral("Konnte Port nicht wieder öffnen: ") + reason, FwUpdateName);
+                                             QStringLiteral("Konnte Port nicht wieder öffnen: ") + reason,
+                                             FwUpdateName);
         emit flow.flowFinished();
     });
 }

@@ -20,9 +20,7 @@ constexpr long long MinPollMs = 10;
 
 bool Stopped(TStopFlag stop) { return stop && stop->load(); }
 
-void PollPause(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ScaledMs(ms), MinPollMs)));
-}
+void PollPause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ScaledMs(ms), MinPollMs))); }
 
 bool TimeLeft(const QElapsedTimer& clock, int timeoutMs) { return clock.elapsed() < ScaledMs(timeoutMs); }
 

@@ -18,15 +18,13 @@ TPortSnapshot SnapshotPorts();
 
 // The first listed port that is not oldPort and not in the snapshot (letter case ignored),
 // or empty after the time-out. Looks at least once.
-QString WaitForNewPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs,
-                       TStopFlag stop = nullptr);
+QString WaitForNewPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs, TStopFlag stop = nullptr);
 
 // True once the port is no longer listed; false after the time-out.
 bool WaitPortGone(const QString& port, int timeoutMs, TStopFlag stop = nullptr);
 
 // The bootloader's port (vendor 1F26, product 8016), or else a port new since the snapshot;
 // empty after the time-out.
-QString FindBootPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs,
-                     TStopFlag stop = nullptr);
+QString FindBootPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs, TStopFlag stop = nullptr);
 
 }  // namespace veltramx

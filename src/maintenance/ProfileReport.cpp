@@ -77,8 +77,7 @@ QString MouseButtonsText(std::uint8_t mask) {
 QString DeviceTypeText(THID_DeviceType type) {
     switch (type) {
     case THID_DeviceType::HIDMouseKeyboardCombo:
-    case THID_DeviceType::HIDJoystick:
-        return OutputModeName(type);
+    case THID_DeviceType::HIDJoystick: return OutputModeName(type);
     }
     return QStringLiteral("Unknown");
 }
@@ -156,7 +155,8 @@ private:
     }
 
     void DrawTableHeader() {
-        FPainter.fillRect(QRectF(QPointF(TableLeft, FY + 2), QPointF(TableRight, FY + 22)), QColor::fromRgba(TableHeaderFill));
+        FPainter.fillRect(QRectF(QPointF(TableLeft, FY + 2), QPointF(TableRight, FY + 22)),
+                          QColor::fromRgba(TableHeaderFill));
         DrawLine(QLineF(TableLeft, FY + 22, TableRight, FY + 22), 1, TableHeaderLine);
         SetFont(BodySize, TableHeaderText);
         const TText captions[] = {TText::txReportSwitch, TText::txReportType, TText::txReportAction,
@@ -167,7 +167,8 @@ private:
 
     void DrawTableRow(const std::array<QString, 4>& Texts) {
         SetFont(BodySize, Black);
-        for (int column = 0; column < 4; ++column) DrawCell(ColumnX[column], ColumnWidth[column] - CellGap, Texts[column]);
+        for (int column = 0; column < 4; ++column)
+            DrawCell(ColumnX[column], ColumnWidth[column] - CellGap, Texts[column]);
         DrawLine(QLineF(TableLeft, FY + LineHeight, TableRight, FY + LineHeight), 0.8, RowLine);
         FY += LineHeight;
     }

@@ -10,9 +10,9 @@
 namespace veltramx {
 
 TWebUpdate::TWebUpdate(TWebUpdateLocations locations, QObject* parent)
-    : QObject(parent),
-      FChecker(std::move(locations)),
-      FLaunchInstaller([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+    : QObject(parent)
+    , FChecker(std::move(locations))
+    , FLaunchInstaller([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
     connect(&FDownload, &TWebUpdateDownload::Progress, this, &TWebUpdate::SetProgress);
     connect(&FDownload, &TWebUpdateDownload::Finished, this, &TWebUpdate::DownloadFinished);
     connect(&FDownload, &TWebUpdateDownload::Failed, this, &TWebUpdate::DownloadFailed);
@@ -62,7 +62,8 @@ void TWebUpdate::StartStartupCheck(const QString& deviceBuildTime) {
     if (deviceTimeKnown) FChecker.CurrentFwFileStamp = buildTime;
     FPool.start([this, checker = FChecker, deviceTimeKnown] {
         const TStartupUpdateOffer offer = CheckForUpdatesAtStartup(checker, deviceTimeKnown);
-        QMetaObject::invokeMethod(this, [this, offer] { emit StartupCheckDone(offer); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, offer] { emit StartupCheckDone(offer); }, Qt::QueuedConnection);
     });
 }
 
@@ -71,7 +72,8 @@ void TWebUpdate::RunCheck(std::function<bool(const TUpdateChecker&, QString&)> c
     FPool.start([this, checker = FChecker, check = std::move(check), done] {
         QString url;
         const bool found = check(checker, url);
-        QMetaObject::invokeMethod(this, [this, done, found, url] { (this->*done)(found, url); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, done, found, url] { (this->*done)(found, url); }, Qt::QueuedConnection);
     });
 }
 

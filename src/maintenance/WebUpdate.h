@@ -91,7 +91,8 @@ private:
     void ShowProgress(bool visible);
     void SetProgress(int percent);
     // Runs `check` on a worker with a copy of the checker, then `done` on this object's thread.
-    void RunCheck(std::function<bool(const TUpdateChecker&, QString&)> check, void (TWebUpdate::*done)(bool, const QString&));
+    void RunCheck(std::function<bool(const TUpdateChecker&, QString&)> check,
+                  void (TWebUpdate::*done)(bool, const QString&));
 
     TUpdateChecker FChecker;
     TWebUpdateDownload FDownload;

@@ -41,9 +41,9 @@ public:
 
     bool FindNewestLocalFirmware(QString& ZipPath, QString& LocalVersion, QDateTime& LocalStamp) const;
 
-    QString CurrentAppVersion;       // this program's version, from the build
-    QDateTime CurrentAppFileStamp;   // null: unknown
-    QDateTime CurrentFwFileStamp;    // the device firmware's build time; null: unknown
+    QString CurrentAppVersion;      // this program's version, from the build
+    QDateTime CurrentAppFileStamp;  // null: unknown
+    QDateTime CurrentFwFileStamp;   // the device firmware's build time; null: unknown
 
 private:
     TVerInfo ReadLocalVerInfo(const QString& path) const;

@@ -34,7 +34,8 @@ bool TWebUpdateDownload::Start(const QString& url, const QString& target) {
         const QString error = FFile->errorString();
         FFile.reset();
         // Reported after returning, as every other outcome is.
-        QMetaObject::invokeMethod(this, [this, error] { emit Failed(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, error] { emit Failed(error); }, Qt::QueuedConnection);
         return true;
     }
     QNetworkRequest request{QUrl(url)};
@@ -87,7 +88,8 @@ void TWebUpdateDownload::OnFinished() {
     if (FCancel) return Fail(QStringLiteral("Download cancelled."));
     if (!FWriteError.isEmpty()) return Fail(FWriteError);
     // Errors below the content range are transport failures: the body is incomplete.
-    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) return Fail(reply->errorString());
+    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+        return Fail(reply->errorString());
     if (status != 200) return Fail(UpdateText(TText::txUpdateHttpStatus, status));
     if (!FFile->commit()) return Fail(FFile->errorString());
     FFile.reset();

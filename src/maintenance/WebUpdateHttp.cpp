@@ -39,7 +39,8 @@ THttpAnswer Request(TVerb verb, const QString& url, int timeoutMs) {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) answer.Status = status.toInt();
     // A transfer cut short is no answer, whatever the headers said.
-    if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied) answer.Status = -1;
+    if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)
+        answer.Status = -1;
     if (reply->isOpen()) answer.Body = reply->readAll();
     delete reply;
     return answer;

@@ -2,12 +2,12 @@
 
 #include "maintenance/WebUpdateVersion.h"
 
+#include <zip.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <zip.h>
 
 namespace veltramx {
 namespace {
@@ -44,7 +44,8 @@ TManifestRead ReadFirstManifest(zip_t* archive, QByteArray& bytes) {
         std::unique_ptr<zip_file_t, TZipFileCloser> file(zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0));
         if (!file) return TManifestRead::Broken;
         bytes.resize(static_cast<qsizetype>(stat.size));
-        if (zip_fread(file.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) return TManifestRead::Broken;
+        if (zip_fread(file.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
+            return TManifestRead::Broken;
         return TManifestRead::Read;
     }
     return TManifestRead::NoManifest;
@@ -80,13 +81,9 @@ bool TryExtractFwMetaFromZip(const QString& zipPath, QDateTime& localStamp, QStr
     if (!archive) return false;
     QByteArray manifest;
     switch (ReadFirstManifest(archive.get(), manifest)) {
-    case TManifestRead::Broken:
-        return false;
-    case TManifestRead::Read:
-        TakeManifestMeta(manifest, localStamp, localVersion);
-        break;
-    case TManifestRead::NoManifest:
-        break;
+    case TManifestRead::Broken: return false;
+    case TManifestRead::Read: TakeManifestMeta(manifest, localStamp, localVersion); break;
+    case TManifestRead::NoManifest: break;
     }
     if (localVersion.isEmpty()) localVersion = ExtractVersionFromName(info.fileName());
     if (!localStamp.isValid()) localStamp = WallClock(info.lastModified());

@@ -28,9 +28,11 @@ QString AsServerRoot(const QString& text) {
 QString LocalVersionFolder() {
     const QString relative = QStringLiteral("VeltraMX/updates");
     // An installed copy's version files may lie in a system data folder; the user's comes first.
-    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative, QStandardPaths::LocateDirectory);
+    const QString found =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative, QStandardPaths::LocateDirectory);
     if (!found.isEmpty()) return found;
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + relative;
+    const QString own =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + relative;
     QDir().mkpath(own);
     return own;
 }
@@ -38,9 +40,15 @@ QString LocalVersionFolder() {
 }  // namespace
 
 QString TWebUpdateLocations::AppVersionUrl() const { return ServerUrl + VersionFilesPath + QStringLiteral("app.ver"); }
-QString TWebUpdateLocations::FirmwareVersionUrl() const { return ServerUrl + VersionFilesPath + QStringLiteral("manifest.json"); }
-QString TWebUpdateLocations::LocalAppVerPath() const { return QDir(LocalVersionFolder).filePath(QStringLiteral("app.ver")); }
-QString TWebUpdateLocations::LocalFwVerPath() const { return QDir(LocalVersionFolder).filePath(QStringLiteral("manifest.json")); }
+QString TWebUpdateLocations::FirmwareVersionUrl() const {
+    return ServerUrl + VersionFilesPath + QStringLiteral("manifest.json");
+}
+QString TWebUpdateLocations::LocalAppVerPath() const {
+    return QDir(LocalVersionFolder).filePath(QStringLiteral("app.ver"));
+}
+QString TWebUpdateLocations::LocalFwVerPath() const {
+    return QDir(LocalVersionFolder).filePath(QStringLiteral("manifest.json"));
+}
 
 QString ResolveUpdateServerUrl(const QString& setting) {
     for (const QString& candidate : {qEnvironmentVariable(UpdateServerEnvVar), setting}) {
@@ -60,7 +68,8 @@ QString ReadUpdateServerSetting(const QString& settingsFile) {
 }
 
 QString DefaultSettingsFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/VeltraMX/settings.json");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/VeltraMX/settings.json");
 }
 
 TWebUpdateLocations DefaultWebUpdateLocations() {
@@ -77,8 +86,8 @@ bool LocalFileNameFromUrl(const QString& url, QString& name, QString& error) {
     // Decode only the last segment, so an encoded separator ("%2F") is seen and refused.
     const QString path = QUrl(url).path(QUrl::FullyEncoded);
     name = QUrl::fromPercentEncoding(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
-        name.contains(QLatin1Char('\\')) || name.contains(QChar(0))) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0))) {
         error = QStringLiteral("Unusable file name in download address %1").arg(url);
         name.clear();
         return false;

@@ -2,8 +2,8 @@
 
 #include "device/DeviceSysInfo.h"
 
-#include <QRegularExpression>
 #include <ini.h>
+#include <QRegularExpression>
 #include <nlohmann/json.hpp>
 
 namespace veltramx {
@@ -33,7 +33,8 @@ bool IntegerMember(const TJson& object, const char* key, long long& out) {
 // else the first element when it is an object.
 const TJson* ChooseFileEntry(const TJson& files) {
     for (const TJson& entry : files) {
-        if (entry.is_object() && StringMember(entry, "type").compare(QLatin1String("application"), Qt::CaseInsensitive) == 0)
+        if (entry.is_object() &&
+            StringMember(entry, "type").compare(QLatin1String("application"), Qt::CaseInsensitive) == 0)
             return &entry;
     }
     return files.front().is_object() ? &files.front() : nullptr;
@@ -132,7 +133,8 @@ int CompareVersions(const QString& a, const QString& b) {
 
 bool IsRemoteNewer(const TVerInfo& local, const TVerInfo& remote) {
     if (local.FileStamp.isValid() && remote.FileStamp.isValid()) return remote.FileStamp > local.FileStamp;
-    if (!local.Version.isEmpty() && !remote.Version.isEmpty()) return CompareVersions(local.Version, remote.Version) < 0;
+    if (!local.Version.isEmpty() && !remote.Version.isEmpty())
+        return CompareVersions(local.Version, remote.Version) < 0;
     return remote.IsUsable();
 }
 
@@ -143,9 +145,7 @@ QString CombineUrl(const QString& base, const QString& name) {
     return base + QLatin1Char('/') + name;
 }
 
-QDateTime WallClockFromUnix(long long seconds) {
-    return WallClock(QDateTime::fromSecsSinceEpoch(seconds));
-}
+QDateTime WallClockFromUnix(long long seconds) { return WallClock(QDateTime::fromSecsSinceEpoch(seconds)); }
 
 QDateTime WallClock(const QDateTime& moment) {
     const QDateTime local = moment.toLocalTime();

@@ -14,7 +14,7 @@
 namespace veltramx {
 
 struct TVerInfo {
-    QString FileName;      // file to download (app.ver) or firmware image inside the package (manifest)
+    QString FileName;  // file to download (app.ver) or firmware image inside the package (manifest)
     QString Version;
     QDateTime FileStamp;   // null when absent
     QString ManifestName;  // also the base name of the firmware package on the server

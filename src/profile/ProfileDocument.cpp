@@ -2,11 +2,11 @@
 
 #include "profile/TextEncoding.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace veltramx {
 namespace {
@@ -66,8 +66,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::filesystem::path TemporarySibling(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
-    return path.parent_path() / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                                 "-" + std::to_string(counter++));
+    return path.parent_path() /
+           ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
 }  // namespace
@@ -82,8 +82,12 @@ std::string JsonToDocumentText(const TJson& json) {
         text += dumped[i];
         if (dumped[i] != '\\') continue;
         const char next = dumped[++i];
-        const char* escape = next == 'b' ? "u0008" : next == 'f' ? "u000c" : next == 'n' ? "u000a"
-                           : next == 'r' ? "u000d" : next == 't' ? "u0009" : nullptr;
+        const char* escape = next == 'b'   ? "u0008"
+                             : next == 'f' ? "u000c"
+                             : next == 'n' ? "u000a"
+                             : next == 'r' ? "u000d"
+                             : next == 't' ? "u0009"
+                                           : nullptr;
         if (escape != nullptr)
             text += escape;
         else
@@ -178,8 +182,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         throw TProfileFileError(SystemError("cannot write", path));
     }
     // Make the rename itself durable; a failure here leaves a complete file either way.
-    TFileDescriptor folder(::open(path.has_parent_path() ? path.parent_path().c_str() : ".",
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TFileDescriptor folder(
+        ::open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() >= 0) ::fsync(folder.Get());
 }
 

@@ -68,9 +68,7 @@ void CopyShort(std::uint8_t* dst, const std::uint8_t* src, std::size_t n) {
     for (; i < n; ++i) dst[i] = src[i];
 }
 
-std::uint16_t ReadU16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 template <typename T>
 void CopyRaw(T& record, const std::uint8_t* data) {
@@ -158,8 +156,7 @@ void AppendBehavior(TWriter& w, const TSwitchBehavior& behavior) {
         // Button index and kind, or change kind and target: the first two bytes.
         w.Bytes(behavior.Payload, 2);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -255,16 +252,11 @@ bool DecodeBehavior(const std::uint8_t* data, std::size_t size, TSwitchBehavior&
     case TSwitchType::stJoystickMove:
     case TSwitchType::stMouseWheel:
     case TSwitchType::stJoystickHatSwitch:
-    case TSwitchType::stTremorFilter:
-        behavior.Payload[0] = p[0];
-        break;
+    case TSwitchType::stTremorFilter: behavior.Payload[0] = p[0]; break;
     case TSwitchType::stMouseButton:
     case TSwitchType::stJoystickButton:
-    case TSwitchType::stChangeProfile:
-        std::memcpy(behavior.Payload, p, 2);
-        break;
-    default:
-        break;
+    case TSwitchType::stChangeProfile: std::memcpy(behavior.Payload, p, 2); break;
+    default: break;
     }
     return true;
 }
@@ -302,8 +294,7 @@ bool TProfile::FromV2Blob(const std::uint8_t* data, std::size_t size) {
             CopyRaw(HIDOutput, record);
         } else if (tag == TagMotionSpeed && d == sizeof(TSwitchMotionSpeed)) {
             CopyRaw(SwitchMotionSpeed, record);
-        } else if (tag >= TagFirstSwitch && tag < TagFirstSwitch + switchCount &&
-                   tag < TagFirstSwitch + SwitchCount) {
+        } else if (tag >= TagFirstSwitch && tag < TagFirstSwitch + switchCount && tag < TagFirstSwitch + SwitchCount) {
             TSwitchConfig& config = SwitchConfigs[tag - TagFirstSwitch];
             if (d == RawSwitchSize)
                 CopyRaw(config, record);

@@ -22,8 +22,7 @@ std::int64_t NumberOr(const TJson& json, std::string_view name, std::int64_t def
     if (it->is_number_integer()) return it->get<std::int64_t>();
     if (it->is_number_float()) {
         const double d = it->get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e18)
-            return static_cast<std::int64_t>(d);
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e18) return static_cast<std::int64_t>(d);
     }
     return defaultValue;
 }
@@ -144,9 +143,7 @@ TJson TSwitchBehavior::ToJSON() const {
     case TSwitchType::stMouseButton:
     case TSwitchType::stJoystickButton: out["button_behavior"] = ButtonBehavior.ToJSON(); break;
     case TSwitchType::stMouseWheel: out["wheel_direction"] = static_cast<int>(WheelDirection); break;
-    case TSwitchType::stJoystickHatSwitch:
-        out["hat_switch_direction"] = static_cast<int>(HatSwitchDirection);
-        break;
+    case TSwitchType::stJoystickHatSwitch: out["hat_switch_direction"] = static_cast<int>(HatSwitchDirection); break;
     case TSwitchType::stChangeProfile: out["profile_change"] = ProfileChange.ToJSON(); break;
     case TSwitchType::stTremorFilter: out["tremor_action"] = static_cast<int>(TremorAction); break;
     default: break;
@@ -178,9 +175,7 @@ void TSwitchBehavior::FromJSON(const TJson& json) {
         HatSwitchDirection = static_cast<THatSwitchDirection>(ByteFrom(json, "hat_switch_direction"));
         break;
     case TSwitchType::stChangeProfile: readObject("profile_change", ProfileChange); break;
-    case TSwitchType::stTremorFilter:
-        TremorAction = static_cast<TTremorAction>(ByteFrom(json, "tremor_action"));
-        break;
+    case TSwitchType::stTremorFilter: TremorAction = static_cast<TTremorAction>(ByteFrom(json, "tremor_action")); break;
     default: break;
     }
 }

@@ -32,13 +32,19 @@ enum class TKeyCombiMode : std::uint8_t { kaSingle, kaToggle };
 enum class TDirection : std::uint8_t { dirLeft, dirRight, dirUp, dirDown };
 enum class TWheelDirection : std::uint8_t { wdirUp, wdirDown };
 enum class THatSwitchDirection : std::uint8_t {
-    hsUp, hsRight, hsDown, hsLeft, hsUpRight, hsDownRight, hsDownLeft, hsUpLeft, hsCenter
+    hsUp,
+    hsRight,
+    hsDown,
+    hsLeft,
+    hsUpRight,
+    hsDownRight,
+    hsDownLeft,
+    hsUpLeft,
+    hsCenter
 };
 enum class TButtonBehaviorKind : std::uint8_t { mbSingle, mbDouble, mbToggle };
 enum class TProfileChangeKind : std::uint8_t { pcNext, pcPrevious, pcSpecific };
-enum class TTremorAction : std::uint8_t {
-    tfIncreaseAll, tfDecreaseAll, tfToggleAll, tfEnableAll, tfDisableAll
-};
+enum class TTremorAction : std::uint8_t { tfIncreaseAll, tfDecreaseAll, tfToggleAll, tfEnableAll, tfDisableAll };
 enum class THID_DeviceType : std::uint8_t { HIDMouseKeyboardCombo, HIDJoystick };
 
 constexpr int SwitchCount = 8;

@@ -48,13 +48,13 @@ constexpr int VirtualKeyMenu = 0x12;
 
 int ModifierVirtualKey(int usage) {
     switch (usage) {
-        case 0xE0:
-        case 0xE4: return VirtualKeyControl;
-        case 0xE1:
-        case 0xE5: return VirtualKeyShift;
-        case 0xE2:
-        case 0xE6: return VirtualKeyMenu;
-        default: return 0;
+    case 0xE0:
+    case 0xE4: return VirtualKeyControl;
+    case 0xE1:
+    case 0xE5: return VirtualKeyShift;
+    case 0xE2:
+    case 0xE6: return VirtualKeyMenu;
+    default: return 0;
     }
 }
 
@@ -78,37 +78,37 @@ int VirtualKeyFromQtKey(int QtKey) {
     if (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9) return '0' + (QtKey - Qt::Key_0);
     if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F24) return 0x70 + (QtKey - Qt::Key_F1);
     switch (QtKey) {
-        case Qt::Key_Backspace: return 0x08;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab: return 0x09;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 0x0D;
-        case Qt::Key_Pause: return 0x13;
-        case Qt::Key_CapsLock: return 0x14;
-        case Qt::Key_Escape: return 0x1B;
-        case Qt::Key_Space: return 0x20;
-        case Qt::Key_PageUp: return 0x21;
-        case Qt::Key_PageDown: return 0x22;
-        case Qt::Key_End: return 0x23;
-        case Qt::Key_Home: return 0x24;
-        case Qt::Key_Left: return 0x25;
-        case Qt::Key_Up: return 0x26;
-        case Qt::Key_Right: return 0x27;
-        case Qt::Key_Down: return 0x28;
-        case Qt::Key_Print: return 0x2C;
-        case Qt::Key_Insert: return 0x2D;
-        case Qt::Key_Delete: return 0x2E;
-        case Qt::Key_Menu: return 0x5D;
-        case Qt::Key_NumLock: return 0x90;
-        case Qt::Key_ScrollLock: return 0x91;
-        case Qt::Key_Shift: return VirtualKeyShift;
-        case Qt::Key_Control: return VirtualKeyControl;
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr: return VirtualKeyMenu;
-        case Qt::Key_Meta:
-        case Qt::Key_Super_L: return 0x5B;
-        case Qt::Key_Super_R: return 0x5C;
-        default: return 0;
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Print: return 0x2C;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Menu: return 0x5D;
+    case Qt::Key_NumLock: return 0x90;
+    case Qt::Key_ScrollLock: return 0x91;
+    case Qt::Key_Shift: return VirtualKeyShift;
+    case Qt::Key_Control: return VirtualKeyControl;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return VirtualKeyMenu;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L: return 0x5B;
+    case Qt::Key_Super_R: return 0x5C;
+    default: return 0;
     }
 }
 

@@ -49,8 +49,9 @@ TfrmSpecial::TfrmSpecial(TMaintenanceFlow& flow, QWidget* parent) : QDialog(pare
     setFixedSize(ClientWidth, ClientHeight);
     setModal(false);
 
-    Action_PrintConfiguration = MakeAction(QStringLiteral("Action_PrintConfiguration"), QStringLiteral("Print Profiles"),
-                                           QStringLiteral("Print profile configuration (pdf)"));
+    Action_PrintConfiguration =
+        MakeAction(QStringLiteral("Action_PrintConfiguration"), QStringLiteral("Print Profiles"),
+                   QStringLiteral("Print profile configuration (pdf)"));
     Action_FirmwareUpdate = MakeAction(QStringLiteral("Action_FirmwareUpdate"), QStringLiteral("Firmware Update"), {});
     Action_RestartDevice = MakeAction(QStringLiteral("Action_RestartDevice"), QStringLiteral("Device Restart"), {});
     Action_FactoryReset = MakeAction(QStringLiteral("Action_FactoryReset"), QStringLiteral("Factory Reset"), {});

@@ -27,8 +27,7 @@ public:
         if (!bus.isConnected()) return false;
         QDBusConnectionInterface* names = bus.interface();
         if (names->isServiceRegistered(Service)) return true;
-        const QDBusReply<QStringList> activatable =
-            names->call(QStringLiteral("ListActivatableNames"));
+        const QDBusReply<QStringList> activatable = names->call(QStringLiteral("ListActivatableNames"));
         return activatable.isValid() && activatable.value().contains(Service);
     }
 
@@ -59,8 +58,8 @@ INotificationCentre& Centre() {
 }
 
 void ShowMessageBox(const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Information, QString(), text, QMessageBox::Ok,
-                                QApplication::activeWindow());
+    auto* box =
+        new QMessageBox(QMessageBox::Information, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
@@ -76,9 +75,8 @@ void ShowNotification(const QString& Name, const QString& Title, const QString& 
         if (ShowFallback) ShowMessageBox(Body);
         return;
     }
-    const QString name = Name.isEmpty() ? QStringLiteral("veltra-") +
-                                              QUuid::createUuid().toString(QUuid::WithBraces).toUpper()
-                                        : Name;
+    const QString name =
+        Name.isEmpty() ? QStringLiteral("veltra-") + QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : Name;
     centre.Present(name, Title, Body);
 }
 

@@ -78,9 +78,7 @@ bool TfrmSetupWizard::Execute(const QList<TProfileSetEntry>& Sets, int& LangId, 
     return true;
 }
 
-bool TfrmSetupWizard::Execute(int& LangId, int& SetId, QWidget* parent) {
-    return Execute({}, LangId, SetId, parent);
-}
+bool TfrmSetupWizard::Execute(int& LangId, int& SetId, QWidget* parent) { return Execute({}, LangId, SetId, parent); }
 
 bool TfrmSetupWizard::Execute(int& LangId, QWidget* parent) {
     int setId = 0;

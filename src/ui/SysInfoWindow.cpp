@@ -32,8 +32,9 @@ TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
 
     fwInfoBtn = new QPushButton(QStringLiteral("Update Veltra MX available"), this);
     fwInfoBtn->setObjectName(QStringLiteral("fwInfoBtn"));
-    fwInfoBtn->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #1f7a3a; color: white; border-radius: 10px; padding: 10px 22px; font-weight: bold; }"));
+    fwInfoBtn->setStyleSheet(
+        QStringLiteral("QPushButton { background: #1f7a3a; color: white; border-radius: 10px; padding: 10px 22px; "
+                       "font-weight: bold; }"));
     fwInfoBtn->hide();
     connect(fwInfoBtn, &QPushButton::clicked, this, &TformSysInfo::updateRequested);
 

@@ -106,11 +106,13 @@ TEST_F(SessionTest, WindowStaysResponsiveWhileTheAdapterIsSilent) {
     StartSim({"--set", "1", "--fault", "silence@GETPROFSET"});
     StartWindow();
     // The read waits up to three seconds for the start token on the device thread.
-    ASSERT_TRUE(ProcessEventsUntil([&] {
-        for (const QString& line : FShell->Log().Lines())
-            if (line.contains("SYSINFO JSON")) return true;
-        return false;
-    }, 10000));
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] {
+            for (const QString& line : FShell->Log().Lines())
+                if (line.contains("SYSINFO JSON")) return true;
+            return false;
+        },
+        10000));
     auto* add = FWindow->findChild<QPushButton*>("ButtonAddProfile");
     ASSERT_NE(add, nullptr);
     QTest::mouseClick(add, Qt::LeftButton);

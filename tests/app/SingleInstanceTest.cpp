@@ -43,7 +43,8 @@ TEST(SingleInstanceTest, SecondProgramExitsWithZero) {
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
     // Wait until the first instance listens: its socket appears in the temporary folder.
-    const QString socket = QDir(QString::fromStdString(dir.Path().string())).filePath(TSingleInstance::DefaultServerName());
+    const QString socket =
+        QDir(QString::fromStdString(dir.Path().string())).filePath(TSingleInstance::DefaultServerName());
     for (int attempt = 0; attempt < 200 && !QFileInfo::exists(socket); ++attempt) QThread::msleep(25);
     ASSERT_TRUE(QFileInfo::exists(socket));
     second.start(program, {});

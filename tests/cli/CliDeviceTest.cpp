@@ -36,14 +36,17 @@ std::string FirmwareImage(const std::string& version) {
     return "VMXFW " + version + " 2026-01-15T10:00:00Z\n" + std::string(20000, '\x5A');
 }
 
-std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t Lines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class CliDevice : public ::testing::Test {
 protected:
     void SetUp() override { test::QtApp(); }
 
     void StartSim(const QStringList& arguments = {}) {
-        const QStringList defaults{"--sysfs", Dir(FSysfs), "--node", QString::fromStdString(FNodes.File("port%d").string()),
+        const QStringList defaults{"--sysfs",        Dir(FSysfs),
+                                   "--node",         QString::fromStdString(FNodes.File("port%d").string()),
                                    "--reenum-delay", "100"};
         FSim = std::make_unique<TSimProcess>(defaults + arguments);
     }
@@ -62,8 +65,8 @@ protected:
             ADD_FAILURE() << "veltramx-cli did not end: " << args.join(' ').toStdString();
             return {};
         }
-        TResult r{cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1, cli.readAllStandardOutput().toStdString(),
-                  cli.readAllStandardError().toStdString()};
+        TResult r{cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
+                  cli.readAllStandardOutput().toStdString(), cli.readAllStandardError().toStdString()};
         // A failure is one line on standard error and nothing on standard output.
         if (r.Code != 0) {
             EXPECT_EQ(r.Out, "") << args.join(' ').toStdString();
@@ -162,7 +165,8 @@ TEST_F(CliDevice, SetupListsTheOfferedSetsThenBuildsTheChosenOne) {
     const int id = offered.back()["id"];
 
     EXPECT_EQ(Run({"setup", "--lang", "1", "--set", "250"}).Code, 2) << "a set the adapter does not offer";
-    const TProfileSet built = ProfileSetFromText(Ok({"setup", "--lang", "1", "--set", QString::number(id), "--json"}).Out);
+    const TProfileSet built =
+        ProfileSetFromText(Ok({"setup", "--lang", "1", "--set", QString::number(id), "--json"}).Out);
     EXPECT_GT(built.ProfileCount, 0);
     EXPECT_EQ(DeviceSet(), built);
     EXPECT_TRUE(FSim->Status().contains(" language=1 ")) << FSim->Status().toStdString();

@@ -50,15 +50,17 @@ private:
     TempDir FRunDir;
 };
 
-std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t Lines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 }  // namespace
 
 TEST_F(Cli, ConvertsThroughAllThreeFormatsWithoutLoss) {
     const std::string original = ReadFile(VELTRAMX_EXAMPLE);
     const std::string list = File("in.profj", original);
-    for (const auto& [from, to] : {std::pair{list, Path("a.bin")}, {Path("a.bin"), Path("a.json")},
-                                   {Path("a.json"), Path("b.PROFJ")}}) {
+    for (const auto& [from, to] :
+         {std::pair{list, Path("a.bin")}, {Path("a.bin"), Path("a.json")}, {Path("a.json"), Path("b.PROFJ")}}) {
         const TResult r = Run({"convert", from, to});
         EXPECT_EQ(r.Code, 0) << r.Err;
         EXPECT_EQ(r.Err, "");
@@ -122,9 +124,9 @@ TEST_F(Cli, ShowPrintsNamesAndActions) {
     const TResult r = Run({"show", VELTRAMX_EXAMPLE});
     ASSERT_EQ(r.Code, 0) << r.Err;
     // The window's own texts; consumer usages are named from the consumer key catalogue.
-    for (const char* text : {"Profile 1: \"Office\"", "SW1  short Key Combi: Ctrl+C",
-                             "       long  Change Profile: Profile 3", "Profile 3: \"Browse\"",
-                             "SW7  short Consumer Control: Volume up"})
+    for (const char* text :
+         {"Profile 1: \"Office\"", "SW1  short Key Combi: Ctrl+C", "       long  Change Profile: Profile 3",
+          "Profile 3: \"Browse\"", "SW7  short Consumer Control: Volume up"})
         EXPECT_NE(r.Out.find(text), std::string::npos) << text;
     EXPECT_EQ(r.Out.find("SW1  short Key Combi: Ctrl+C\n       long"), std::string::npos)
         << "no long press line without UseLongPress";
@@ -132,8 +134,8 @@ TEST_F(Cli, ShowPrintsNamesAndActions) {
 
 TEST_F(Cli, CommandLine) {
     const std::pair<std::vector<std::string>, int> cases[] = {
-        {{"--help"}, 0}, {{"convert", "--help"}, 0}, {{"show", "-h"}, 0},
-        {{}, 2}, {{"frobnicate"}, 2}, {{"show"}, 2}, {{"convert", "a.profj"}, 2},
+        {{"--help"}, 0}, {{"convert", "--help"}, 0},  {{"show", "-h"}, 0}, {{}, 2}, {{"frobnicate"}, 2},
+        {{"show"}, 2},   {{"convert", "a.profj"}, 2},
     };
     for (const auto& [args, code] : cases) {
         const TResult r = Run(args);

@@ -26,7 +26,8 @@ QString TFakeSysfsTree::AddUsbTty(const std::string& name, const std::string& de
     WriteFile(tty / "uevent", "MAJOR=166\nMINOR=0\nDEVNAME=" + devName + "\n");
     fs::create_directory_symlink("../../../1-1:1.0", tty / "device");
     fs::create_directories(FDir.Path() / "class" / "tty");
-    fs::create_directory_symlink(fs::relative(tty, FDir.Path() / "class" / "tty"), FDir.Path() / "class" / "tty" / name);
+    fs::create_directory_symlink(fs::relative(tty, FDir.Path() / "class" / "tty"),
+                                 FDir.Path() / "class" / "tty" / name);
     return QString::fromStdString(tty.string());
 }
 
@@ -37,7 +38,8 @@ void TFakeSysfsTree::AddPlainTty(const std::string& name) {
     WriteFile(tty / "uevent", "DEVNAME=" + name + "\n");
     fs::create_directory_symlink("../../../serial8250", tty / "device");
     fs::create_directories(FDir.Path() / "class" / "tty");
-    fs::create_directory_symlink(fs::relative(tty, FDir.Path() / "class" / "tty"), FDir.Path() / "class" / "tty" / name);
+    fs::create_directory_symlink(fs::relative(tty, FDir.Path() / "class" / "tty"),
+                                 FDir.Path() / "class" / "tty" / name);
 }
 
 void TFakeSysfsTree::AddVirtualTty(const std::string& name) {

@@ -17,8 +17,7 @@ public:
 
     // class/tty/<name> for a USB port with those ids, whose node is devName
     // (relative to /dev, or absolute). Returns the tty's sysfs directory.
-    QString AddUsbTty(const std::string& name, const std::string& devName, std::uint16_t vendor,
-                      std::uint16_t product);
+    QString AddUsbTty(const std::string& name, const std::string& devName, std::uint16_t vendor, std::uint16_t product);
     // class/tty/<name> with a device that is not on USB (like ttyS0).
     void AddPlainTty(const std::string& name);
     // class/tty/<name> without a device link (like tty1, a virtual console).

@@ -225,12 +225,14 @@ TEST_F(ProfileFileTest, LoadErrorsAndTheirMessages) {
         {"{\"profile_name\":\"x\"}", corrupt, {}},
         {"not json", corrupt, {}},
         {"[{\"profile_name\":\"Kept\"},{\"profile_name\":\"Bad\",\"switch_configs\":[1]},{\"profile_name\":\"Later\"}]",
-         "Fehler beim Laden der Profile: ", {"Kept", "", ""}},
+         "Fehler beim Laden der Profile: ",
+         {"Kept", "", ""}},
         {good, "", {"One", "Two"}},
     };
     for (const Case& c : cases) {
         const QString message = Editor.LoadProfilesFromFile(QString::fromStdString(Write(c.Text).string()));
-        EXPECT_TRUE(c.Message.isEmpty() ? message.isEmpty() : message.startsWith(c.Message)) << c.Text << " -> " << message.toStdString();
+        EXPECT_TRUE(c.Message.isEmpty() ? message.isEmpty() : message.startsWith(c.Message))
+            << c.Text << " -> " << message.toStdString();
         EXPECT_EQ(Names(), c.Names) << c.Text;
         EXPECT_EQ(Editor.EntryTexts(), c.Names);
         EXPECT_EQ(Editor.SelectedIndex(), c.Names.isEmpty() ? -1 : 0);

@@ -63,8 +63,8 @@ TEST_F(SwitchTextsTest, EveryTypeHasItsCaptionSummaryAndParameter) {
          QString::fromUtf8("→ Next Profile"), "Next"},
         {"specific profile", Make(T::stChangeProfile, {2, 1}), QString::fromUtf8("Change Profile\r\n→ Gaming"),
          "Target Profile: #2", "Profile 2"},
-        {"invalid profile", Make(T::stChangeProfile, {2, 7}), QString::fromUtf8("Change Profile\r\n→ (Invalid Profile)"),
-         "Target Profile: #8", "Profile 8"},
+        {"invalid profile", Make(T::stChangeProfile, {2, 7}),
+         QString::fromUtf8("Change Profile\r\n→ (Invalid Profile)"), "Target Profile: #8", "Profile 8"},
         {"tremor", Make(T::stTremorFilter, {2}), "Tremor Filter\r\nToggle filter", "Toggle filter", "Toggle filter"},
         {"beyond the types", Make(TSwitchType(12)), "Unknown\r\n", "Unknown", ""},
     };

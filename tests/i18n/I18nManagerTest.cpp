@@ -21,8 +21,8 @@ TEST(LanguageRules, TwoLetterCode) {
 
 TEST(LanguageRules, LayoutFileForEachTag) {
     const std::pair<const char*, const char*> cases[] = {
-        {"en-GB", "en_gb"}, {"en_gb", "en_gb"}, {"EN-gb", "en_gb"}, {"en", "en_us"},  {"en-US", "en_us"},
-        {"en-AU", "en_us"}, {"pt-BR", "en_us"}, {"", "en_us"},      {"es-MX", "es"},  {"es", "es"},
+        {"en-GB", "en_gb"}, {"en_gb", "en_gb"}, {"EN-gb", "en_gb"}, {"en", "en_us"}, {"en-US", "en_us"},
+        {"en-AU", "en_us"}, {"pt-BR", "en_us"}, {"", "en_us"},      {"es-MX", "es"}, {"es", "es"},
         {"de-CH", "de"},    {"de", "de"},       {"fr-CA", "fr"},    {"it-IT", "it"},
     };
     for (const auto& [tag, layout] : cases)
@@ -101,7 +101,9 @@ TEST_F(I18nManagerTest, SettingsRoundTripAtomicallyWithByteOrderMark) {
     Manager->SetKeyboardLayoutFile("clavier_été.json");
     Manager->SaveSettings();
     const std::string written = ReadFile(Dir.File("config") / "VeltraMX" / "settings.json");
-    EXPECT_EQ(written, "\xEF\xBB\xBF{\"ui\":{\"language\":\"fr-CH\"},\"keyboard\":{\"layout\":\"clavier_\\u00e9t\\u00e9.json\"}}");
+    EXPECT_EQ(
+        written,
+        "\xEF\xBB\xBF{\"ui\":{\"language\":\"fr-CH\"},\"keyboard\":{\"layout\":\"clavier_\\u00e9t\\u00e9.json\"}}");
 
     TI18nManager other;
     other.LoadSettings();
@@ -146,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "keyboard_layout_en_gb_windows.json"},
         SettingsCase{"KeyboardWithoutLayout", R"({"keyboard": {}})", "it", "keyboard_layout_it_windows.json"},
         SettingsCase{"NullMembers", R"({"ui": null, "keyboard": null})", "it", "before.json"},
-        SettingsCase{"NoMembers", R"({})", "it", "before.json"},
-        SettingsCase{"NotJson", "{ui: ", "it", "before.json"}),
+        SettingsCase{"NoMembers", R"({})", "it", "before.json"}, SettingsCase{"NotJson", "{ui: ", "it", "before.json"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(I18nManagerTest, MissingSettingsChangeNothing) {
@@ -185,8 +186,10 @@ TEST_F(I18nManagerTest, ConsumerCatalogueProblems) {
         {R"({"consumer_keys": {}})", "\"consumer_keys\" is not a JSON array."},
         {R"({"consumer_keys": [{"category_id": "a", "keys": []}, 5]})", "Element 1 is not a JSON object."},
         {R"({"consumer_keys": [{"category_id": "media"}]})", "Category \"media\" does not contain any keys."},
-        {R"({"consumer_keys": [{"category_id": "media", "keys": null}]})", "Category \"media\" does not contain any keys."},
-        {R"({"consumer_keys": [{"category_id": "vol", "keys": [3]}]})", "Key 0 in category \"vol\" is not a JSON object."},
+        {R"({"consumer_keys": [{"category_id": "media", "keys": null}]})",
+         "Category \"media\" does not contain any keys."},
+        {R"({"consumer_keys": [{"category_id": "vol", "keys": [3]}]})",
+         "Key 0 in category \"vol\" is not a JSON object."},
         {R"({"consumer_keys": [{"category_id": "vol", "labels": []}]})", "A labels member is not a JSON object."},
     };
     for (const auto& [document, message] : failures) {
@@ -238,7 +241,8 @@ TEST_F(I18nManagerTest, ShippedConsumerCatalogueIsCompleteInEveryLanguage) {
             EXPECT_FALSE(category.Description.isEmpty());
             ASSERT_FALSE(category.Keys.empty());
             for (const TConsumerSysKey& key : category.Keys) {
-                EXPECT_TRUE(key.UsagePage == 0x0C || (key.UsagePage == 0x01 && key.UsageCode >= 0x81 && key.UsageCode <= 0x83))
+                EXPECT_TRUE(key.UsagePage == 0x0C ||
+                            (key.UsagePage == 0x01 && key.UsageCode >= 0x81 && key.UsageCode <= 0x83))
                     << key.UsagePage << ":" << key.UsageCode;
                 EXPECT_FALSE(key.LabelText.contains(':')) << language << " " << key.UsageCode;
             }

@@ -34,20 +34,20 @@ TEST_P(KeyMappingFileTest, LoadsOrFailsAsDocumented) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, KeyMappingFileTest,
-    ::testing::Values(
-        FileCase{"NotJson", "this is not { json", false, 0},
-        FileCase{"Empty", "", false, 0},
-        FileCase{"NoMember", R"({"other": 1})", false, 0},
-        FileCase{"NullMember", R"({"key_mapping": null})", false, 0},
-        FileCase{"RootArray", R"([{"vk": 1, "hid": 2}])", true, 0},
-        FileCase{"MemberNotArray", R"({"key_mapping": {"vk": 1}})", true, 0},
-        FileCase{"ElementNotObject", R"({"key_mapping": [{"vk": 1, "hid": 2}, 7, {"vk": 3, "hid": 4}]})", true, 3},
-        FileCase{"ByteOrderMark", "\xEF\xBB\xBF{\"key_mapping\": [{\"vk\": 65, \"hid\": 4}]}", false, 1}),
+    ::testing::Values(FileCase{"NotJson", "this is not { json", false, 0}, FileCase{"Empty", "", false, 0},
+                      FileCase{"NoMember", R"({"other": 1})", false, 0},
+                      FileCase{"NullMember", R"({"key_mapping": null})", false, 0},
+                      FileCase{"RootArray", R"([{"vk": 1, "hid": 2}])", true, 0},
+                      FileCase{"MemberNotArray", R"({"key_mapping": {"vk": 1}})", true, 0},
+                      FileCase{"ElementNotObject", R"({"key_mapping": [{"vk": 1, "hid": 2}, 7, {"vk": 3, "hid": 4}]})",
+                               true, 3},
+                      FileCase{"ByteOrderMark", "\xEF\xBB\xBF{\"key_mapping\": [{\"vk\": 65, \"hid\": 4}]}", false, 1}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(KeyMappingFile, ElementThatIsNotAnObjectLeavesEmptyEntriesFromThereOn) {
     TempDir dir;
-    veltramx::test::WriteFile(dir.File("l.json"), R"({"key_mapping": [{"vk": 1, "hid": 2}, "x", {"vk": 3, "hid": 4}]})");
+    veltramx::test::WriteFile(dir.File("l.json"),
+                              R"({"key_mapping": [{"vk": 1, "hid": 2}, "x", {"vk": 3, "hid": 4}]})");
     TKeyMappingList list;
     EXPECT_THROW(list.LoadFromJSON(QString::fromStdString(dir.File("l.json").string())), EDataFileError);
     ASSERT_EQ(list.Entries().size(), 3u);
@@ -58,8 +58,9 @@ TEST(KeyMappingFile, ElementThatIsNotAnObjectLeavesEmptyEntriesFromThereOn) {
 
 TEST(KeyMappingFile, WrongKindsGiveDefaults) {
     TempDir dir;
-    veltramx::test::WriteFile(dir.File("l.json"),
-                              R"({"key_mapping": [{"vk": "65", "hid": [4], "char": 1, "labels": {"de": 5, "en": "A"}}]})");
+    veltramx::test::WriteFile(
+        dir.File("l.json"),
+        R"({"key_mapping": [{"vk": "65", "hid": [4], "char": 1, "labels": {"de": 5, "en": "A"}}]})");
     TKeyMappingList list;
     list.LoadFromJSON(QString::fromStdString(dir.File("l.json").string()));
     const TKeyMapping& entry = list.Entries().at(0);
@@ -81,7 +82,8 @@ TEST(KeyMappingFile, MissingFileThrowsAndEmptiesTheList) {
 
 TEST(KeyMappingFile, Utf16WithByteOrderMarkIsRead) {
     TempDir dir;
-    const QString text = QStringLiteral("{\"key_mapping\": [{\"vk\": 220, \"hid\": 53, \"char\": \"^\", \"shift_char\": \"°\"}]}");
+    const QString text =
+        QStringLiteral("{\"key_mapping\": [{\"vk\": 220, \"hid\": 53, \"char\": \"^\", \"shift_char\": \"°\"}]}");
     QByteArray bytes("\xFF\xFE", 2);
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     veltramx::test::WriteFile(dir.File("l.json"), bytes.toStdString());

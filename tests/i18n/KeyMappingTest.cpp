@@ -91,7 +91,7 @@ TEST_F(KeyMappingTest, FromStringLeavesUntypableCharactersEmpty) {
     EXPECT_EQ(sequence.Modifiers[1], 0);
     EXPECT_EQ(sequence.KeyCodes[2], 4);
     EXPECT_EQ(sequence.Modifiers[2], 0x02);
-    EXPECT_EQ(ToString(sequence, List), "a");  // the text ends at the empty step
+    EXPECT_EQ(ToString(sequence, List), "a");         // the text ends at the empty step
     FromString(sequence, QStringLiteral("z"), List);  // its entry has no usage
     EXPECT_TRUE(sequence.IsEmpty());
 }

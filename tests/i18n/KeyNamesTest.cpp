@@ -36,9 +36,7 @@ struct VirtualKeyCase {
     const char* Text;
 };
 
-void PrintTo(const VirtualKeyCase& c, std::ostream* os) {
-    *os << "vk" << c.Key << "_mod" << c.Shift.toInt();
-}
+void PrintTo(const VirtualKeyCase& c, std::ostream* os) { *os << "vk" << c.Key << "_mod" << c.Shift.toInt(); }
 
 class VirtualKeyToTextTest : public ::testing::TestWithParam<VirtualKeyCase> {};
 
@@ -48,17 +46,16 @@ TEST_P(VirtualKeyToTextTest, NamesTheKeyPress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, VirtualKeyToTextTest,
-    ::testing::Values(VirtualKeyCase{115, Qt::AltModifier, "Alt + F4"},
-                      VirtualKeyCase{9, Qt::ShiftModifier | Qt::ControlModifier, "Shift+Ctrl + Tab"},
-                      VirtualKeyCase{9, Qt::NoModifier, "Tab"}, VirtualKeyCase{65, Qt::NoModifier, "A"},
-                      VirtualKeyCase{48, Qt::NoModifier, "0"}, VirtualKeyCase{96, Qt::NoModifier, "Num 0"},
-                      VirtualKeyCase{105, Qt::NoModifier, "Num 9"}, VirtualKeyCase{107, Qt::NoModifier, "+"},
-                      VirtualKeyCase{108, Qt::NoModifier, "[NumPad Op: 108]"},
-                      VirtualKeyCase{123, Qt::NoModifier, "F12"}, VirtualKeyCase{144, Qt::NoModifier, "Num Lock"},
-                      VirtualKeyCase{165, Qt::NoModifier, "Right Alt"}, VirtualKeyCase{93, Qt::NoModifier, "Applications"},
-                      VirtualKeyCase{186, Qt::NoModifier, "[OEM KeyCode: 186]"},
-                      VirtualKeyCase{222, Qt::NoModifier, "[OEM KeyCode: 222]"},
-                      VirtualKeyCase{223, Qt::NoModifier, ""}, VirtualKeyCase{0, Qt::ShiftModifier, "Shift + "},
-                      VirtualKeyCase{34, Qt::MetaModifier, "Page Down"}));
+    ::testing::Values(
+        VirtualKeyCase{115, Qt::AltModifier, "Alt + F4"},
+        VirtualKeyCase{9, Qt::ShiftModifier | Qt::ControlModifier, "Shift+Ctrl + Tab"},
+        VirtualKeyCase{9, Qt::NoModifier, "Tab"}, VirtualKeyCase{65, Qt::NoModifier, "A"},
+        VirtualKeyCase{48, Qt::NoModifier, "0"}, VirtualKeyCase{96, Qt::NoModifier, "Num 0"},
+        VirtualKeyCase{105, Qt::NoModifier, "Num 9"}, VirtualKeyCase{107, Qt::NoModifier, "+"},
+        VirtualKeyCase{108, Qt::NoModifier, "[NumPad Op: 108]"}, VirtualKeyCase{123, Qt::NoModifier, "F12"},
+        VirtualKeyCase{144, Qt::NoModifier, "Num Lock"}, VirtualKeyCase{165, Qt::NoModifier, "Right Alt"},
+        VirtualKeyCase{93, Qt::NoModifier, "Applications"}, VirtualKeyCase{186, Qt::NoModifier, "[OEM KeyCode: 186]"},
+        VirtualKeyCase{222, Qt::NoModifier, "[OEM KeyCode: 222]"}, VirtualKeyCase{223, Qt::NoModifier, ""},
+        VirtualKeyCase{0, Qt::ShiftModifier, "Shift + "}, VirtualKeyCase{34, Qt::MetaModifier, "Page Down"}));
 
 }  // namespace

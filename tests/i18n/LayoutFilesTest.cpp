@@ -121,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{Gb, "@", 0xC0, 0x34, Shift}, KeyCase{Gb, "#", 0xDE, 0x32, None}, KeyCase{Gb, "\\", 0xDC, 0x64, None},
         KeyCase{Gb, "`", 0xDF, 0x35, None}, KeyCase{Gb, "£", '3', 0x20, Shift}, KeyCase{Gb, "é", 'E', 0x08, AltGr},
         KeyCase{Us, "@", '2', 0x1F, Shift}, KeyCase{Us, "\\", 0xDC, 0x31, None}, KeyCase{Us, "'", 0xDE, 0x34, None},
-        KeyCase{Us, "~", 0xC0, 0x35, Shift}, KeyCase{Us, "z", 'Z', 0x1D, None},
-        KeyCase{Fr, "a", 'A', 0x14, None}, KeyCase{Fr, "q", 'Q', 0x04, None}, KeyCase{Fr, "w", 'W', 0x1D, None},
-        KeyCase{Fr, "m", 'M', 0x33, None}, KeyCase{Fr, ",", 0xBC, 0x10, None}, KeyCase{Fr, "!", 0xDF, 0x38, None},
-        KeyCase{Fr, "&", '1', 0x1E, None}, KeyCase{Fr, "1", '1', 0x1E, Shift}, KeyCase{Fr, "@", '0', 0x27, AltGr},
-        KeyCase{Fr, "ù", 0xC0, 0x34, None}, KeyCase{Fr, "$", 0xBA, 0x30, None}, KeyCase{Fr, ")", 0xDB, 0x2D, None},
-        KeyCase{It, "ò", 0xC0, 0x33, None}, KeyCase{It, "@", 0xC0, 0x33, AltGr}, KeyCase{It, "è", 0xBA, 0x2F, None},
-        KeyCase{It, "\\", 0xDC, 0x35, None}, KeyCase{It, "ù", 0xBF, 0x32, None}, KeyCase{It, "#", 0xDE, 0x34, AltGr},
-        KeyCase{Es, "ñ", 0xC0, 0x33, None}, KeyCase{Es, "@", '2', 0x1F, AltGr}, KeyCase{Es, "ç", 0xBF, 0x32, None},
-        KeyCase{Es, "º", 0xDC, 0x35, None}, KeyCase{Es, "¡", 0xDD, 0x2E, None}, KeyCase{Es, "{", 0xDE, 0x34, AltGr}));
+        KeyCase{Us, "~", 0xC0, 0x35, Shift}, KeyCase{Us, "z", 'Z', 0x1D, None}, KeyCase{Fr, "a", 'A', 0x14, None},
+        KeyCase{Fr, "q", 'Q', 0x04, None}, KeyCase{Fr, "w", 'W', 0x1D, None}, KeyCase{Fr, "m", 'M', 0x33, None},
+        KeyCase{Fr, ",", 0xBC, 0x10, None}, KeyCase{Fr, "!", 0xDF, 0x38, None}, KeyCase{Fr, "&", '1', 0x1E, None},
+        KeyCase{Fr, "1", '1', 0x1E, Shift}, KeyCase{Fr, "@", '0', 0x27, AltGr}, KeyCase{Fr, "ù", 0xC0, 0x34, None},
+        KeyCase{Fr, "$", 0xBA, 0x30, None}, KeyCase{Fr, ")", 0xDB, 0x2D, None}, KeyCase{It, "ò", 0xC0, 0x33, None},
+        KeyCase{It, "@", 0xC0, 0x33, AltGr}, KeyCase{It, "è", 0xBA, 0x2F, None}, KeyCase{It, "\\", 0xDC, 0x35, None},
+        KeyCase{It, "ù", 0xBF, 0x32, None}, KeyCase{It, "#", 0xDE, 0x34, AltGr}, KeyCase{Es, "ñ", 0xC0, 0x33, None},
+        KeyCase{Es, "@", '2', 0x1F, AltGr}, KeyCase{Es, "ç", 0xBF, 0x32, None}, KeyCase{Es, "º", 0xDC, 0x35, None},
+        KeyCase{Es, "¡", 0xDD, 0x2E, None}, KeyCase{Es, "{", 0xDE, 0x34, AltGr}));
 
 }  // namespace

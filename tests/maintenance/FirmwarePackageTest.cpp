@@ -35,12 +35,12 @@ protected:
 };
 
 TEST_F(FirmwarePackageTest, ManifestApplicationEntryAndItsVersionAreTaken) {
-    const QString folder = ExtractZipToTemp(
-        Zip({{"a.bin", "decoy"},
-             {"manifest.json", R"({"name":"pkg 2.0","files":[{"type":"bootloader","file":"boot.bin"},
+    const QString folder =
+        ExtractZipToTemp(Zip({{"a.bin", "decoy"},
+                              {"manifest.json", R"({"name":"pkg 2.0","files":[{"type":"bootloader","file":"boot.bin"},
                                   {"type":"APPLICATION","file":"app/fw.bin","version_MCUBOOT":"1.4.0+0"}]})"},
-             {"app/fw.bin", "image"}}),
-        Temp());
+                              {"app/fw.bin", "image"}}),
+                         Temp());
     EXPECT_TRUE(QFileInfo(folder).fileName().startsWith("veltra_fw_"));
     QString image, version;
     ASSERT_TRUE(FindPackageImage(folder, image, version));
@@ -87,7 +87,8 @@ TEST_F(FirmwarePackageTest, EntriesLeavingTheFolderAreRefusedAndNothingIsWritten
             ExtractZipToTemp(zip, Temp());
             ADD_FAILURE() << "accepted " << name;
         } catch (const TMaintenanceError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Konnte ZIP nicht entpacken: Eintrag außerhalb des Zielordners: ") + name);
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Konnte ZIP nicht entpacken: Eintrag außerhalb des Zielordners: ") + name);
         }
         EXPECT_TRUE(TempEntries().isEmpty()) << name;
         EXPECT_FALSE(fs::exists(FInput.File("evil.bin")));

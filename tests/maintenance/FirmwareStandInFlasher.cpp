@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
     std::string port, rom;
     for (int i = 1; i + 1 < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--port") port = argv[++i];
-        else if (arg == "--rom") rom = argv[++i];
+        if (arg == "--port")
+            port = argv[++i];
+        else if (arg == "--rom")
+            rom = argv[++i];
     }
     if (port.empty() || rom.empty() || !std::ifstream(rom)) {
         std::fprintf(stderr, "usage: USBH_Flasher --port P --initial N --flash N --rom FILE [--verify]\n");

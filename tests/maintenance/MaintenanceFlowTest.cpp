@@ -19,7 +19,6 @@
 
 #include <filesystem>
 
-
 namespace veltramx {
 namespace {
 
@@ -46,17 +45,17 @@ protected:
         if (!FFlow) {
             FFlow = std::make_unique<TMaintenanceFlow>(*FController,
                                                        TMaintenancePaths{programFolder, Dir(FToolFolder), Dir(FTemp)});
-            QObject::connect(FFlow.get(), &TMaintenanceFlow::notifyUser,
-                             [this](const QString& name, const QString&, const QString& text) {
-                                 FNotices << name + ": " + text;
-                             });
+            QObject::connect(
+                FFlow.get(), &TMaintenanceFlow::notifyUser,
+                [this](const QString& name, const QString&, const QString& text) { FNotices << name + ": " + text; });
             QObject::connect(FFlow.get(), &TMaintenanceFlow::flowFinished, [this] { ++FFinished; });
         }
         return *FFlow;
     }
 
     void WaitFinished() {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return FFinished > 0; }, FlowTimeoutMs)) << FNotices.join("\n").toStdString();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return FFinished > 0; }, FlowTimeoutMs))
+            << FNotices.join("\n").toStdString();
     }
 
     // The firmware version the application on the adapter reports now.
@@ -118,7 +117,8 @@ TEST_F(MaintenanceFlowTest, RestartWhoseDeviceStaysAwayReportsTheFailedReconnect
     Flow().Action_RestartDeviceExecute();
     WaitFinished();
     ASSERT_EQ(FNotices.size(), 2);
-    EXPECT_TRUE(FNotices[1].startsWith("device_restarted_err: Restart ok, reconnect failed: ")) << FNotices[1].toStdString();
+    EXPECT_TRUE(FNotices[1].startsWith("device_restarted_err: Restart ok, reconnect failed: "))
+        << FNotices[1].toStdString();
     EXPECT_FALSE(FController->Connected());
 }
 
@@ -131,9 +131,9 @@ TEST_F(MaintenanceFlowTest, UpdateFromRawImageUploadsResetsAndReconnects) {
     EXPECT_TRUE(Flow().Busy());
     EXPECT_EQ(Flow().ActionStates(), (TMaintenanceFlow::TActionStates{false, false, false, false, false}));
     WaitFinished();
-    EXPECT_EQ(FNotices, (QStringList{"fwupdate: Upload started…",
-                                     "fwupdate_done: Upload completed and device has been reset.",
-                                     "fw_update_reconnected: Reconnected on " + Node("port3")}));
+    EXPECT_EQ(FNotices,
+              (QStringList{"fwupdate: Upload started…", "fwupdate_done: Upload completed and device has been reset.",
+                           "fw_update_reconnected: Reconnected on " + Node("port3")}));
     EXPECT_FALSE(Flow().Busy());
     EXPECT_FALSE(Flow().ProgressVisible());
     EXPECT_EQ(ReportedVersion(), "1.3.0");
@@ -176,9 +176,9 @@ TEST_F(MaintenanceFlowTest, DeviceAlreadyInBootloaderIsUpdatedWithoutCommand) {
     StartSim({"--bootloader"});
     Flow().StartNrfUpdateFromPackage(WriteInput("app.bin", FirmwareImage("1.6.0")));
     WaitFinished();
-    EXPECT_EQ(FNotices, (QStringList{"fwupdate: Upload startet …",
-                                     "fwupdate_done: Upload completed and device has been reset.",
-                                     "fw_update_reconnected: Reconnected on " + Node("port2")}));
+    EXPECT_EQ(FNotices,
+              (QStringList{"fwupdate: Upload startet …", "fwupdate_done: Upload completed and device has been reset.",
+                           "fw_update_reconnected: Reconnected on " + Node("port2")}));
     EXPECT_EQ(ReportedVersion(), "1.6.0");
 }
 
@@ -237,7 +237,8 @@ TEST_F(MaintenanceFlowTest, PackageEntryRefusesWhatItCanCheckAtOnce) {
     const std::pair<QString, QString> cases[] = {
         {"", "Kein Firmware-Paket angegeben."},
         {missing, "Firmware-Image nicht gefunden: " + missing},
-        {QString::fromStdString(unsafe.string()), "Konnte ZIP nicht entpacken: Eintrag außerhalb des Zielordners: ../evil.bin"},
+        {QString::fromStdString(unsafe.string()),
+         "Konnte ZIP nicht entpacken: Eintrag außerhalb des Zielordners: ../evil.bin"},
         {QString::fromStdString(noImage.string()), "Kein *.bin im Paket gefunden."},
     };
     for (const auto& [path, message] : cases) {
@@ -271,7 +272,8 @@ TEST_F(MaintenanceFlowTest, Vnc2UpdateWithoutRomSendsNothing) {
     Connect();
     Flow().Action_FirmwareUpdate_VNC2Execute();
     const QString rom = QDir(Dir(FToolFolder)).filePath("HIDUart_1.6.rom");
-    EXPECT_EQ(FNotices, (QStringList{"fwupdate: ROM-Datei nicht gefunden: " + rom, "fwupdate: canceled: ROM-Datei fehlt"}));
+    EXPECT_EQ(FNotices,
+              (QStringList{"fwupdate: ROM-Datei nicht gefunden: " + rom, "fwupdate: canceled: ROM-Datei fehlt"}));
     EXPECT_TRUE(FSim->Status().startsWith("mode=application"));
     EXPECT_FALSE(Flow().Busy());
 }

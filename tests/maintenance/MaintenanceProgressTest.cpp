@@ -14,9 +14,9 @@ TEST(ProgressPercent, LinearToEstimateThenCreepsTowards99) {
         int current, expected;
     };
     const Case cases[] = {
-        {0, 1000, 0, 0},     {500, 1000, 0, 50},   {1000, 1000, 0, 99}, {1100, 1000, 99, 90},
-        {3000, 1000, 0, 96}, {4800, 1000, 0, 99},  {60000, 1000, 0, 99},
-        {0, 0, 0, 1},        {100, 0, 41, 42},     {100, 0, 99, 99},  // no estimate: one step per tick
+        {0, 1000, 0, 0},     {500, 1000, 0, 50},  {1000, 1000, 0, 99},  {1100, 1000, 99, 90},
+        {3000, 1000, 0, 96}, {4800, 1000, 0, 99}, {60000, 1000, 0, 99}, {0, 0, 0, 1},
+        {100, 0, 41, 42},    {100, 0, 99, 99},  // no estimate: one step per tick
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProgressPercent(c.elapsed, c.total, c.current), c.expected) << c.elapsed << "/" << c.total;

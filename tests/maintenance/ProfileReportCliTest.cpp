@@ -44,14 +44,16 @@ TEST_F(ProfileReportCli, ReportsAProfileListASetImageAndASetDocumentAlike) {
     QStringList expected;
     for (const QString& in : {list, Path("set.bin"), Path("set.json")}) {
         SCOPED_TRACE(in.toStdString());
-        ASSERT_EQ(Run({QStringLiteral("report"), in, QStringLiteral("-o"), Path("out.pdf")}), 0) << Errors.toStdString();
+        ASSERT_EQ(Run({QStringLiteral("report"), in, QStringLiteral("-o"), Path("out.pdf")}), 0)
+            << Errors.toStdString();
         EXPECT_EQ(ReadPdfInfo(Path("out.pdf")).Pages, 3);
         QStringList pages = ReadPdfPages(Path("out.pdf"));
         ASSERT_EQ(pages.size(), 3);
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Profile: Office")));
         EXPECT_TRUE(pages[2].contains(QStringLiteral("Seite 3 / 3")));
         // The same pages whatever the input's format, apart from the time in the header.
-        for (QString& page : pages) page.remove(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d")));
+        for (QString& page : pages)
+            page.remove(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d")));
         if (expected.isEmpty()) expected = pages;
         EXPECT_EQ(pages, expected);
     }
@@ -62,11 +64,13 @@ TEST_F(ProfileReportCli, RefusesAnEmptyListAndAWrongCommandLine) {
     EXPECT_EQ(Run({QStringLiteral("report"), Path("empty.profj"), QStringLiteral("-o"), Path("out.pdf")}), 2);
     EXPECT_TRUE(Errors.contains(QStringLiteral("Keine Profile vorhanden."))) << Errors.toStdString();
     EXPECT_EQ(Run({QStringLiteral("report"), QStringLiteral(VELTRAMX_EXAMPLE), Path("out.pdf")}), 2);
-    EXPECT_EQ(Run({QStringLiteral("report"), QStringLiteral(VELTRAMX_EXAMPLE), QStringLiteral("-x"), Path("out.pdf")}), 2);
+    EXPECT_EQ(Run({QStringLiteral("report"), QStringLiteral(VELTRAMX_EXAMPLE), QStringLiteral("-x"), Path("out.pdf")}),
+              2);
     EXPECT_FALSE(QFile::exists(Path("out.pdf")));
 }
 
 TEST_F(ProfileReportCli, FailsWhenTheReportCannotBeWritten) {
-    EXPECT_EQ(Run({QStringLiteral("report"), QStringLiteral(VELTRAMX_EXAMPLE), QStringLiteral("-o"), Path("no/out.pdf")}), 1);
+    EXPECT_EQ(
+        Run({QStringLiteral("report"), QStringLiteral(VELTRAMX_EXAMPLE), QStringLiteral("-o"), Path("no/out.pdf")}), 1);
     EXPECT_TRUE(Errors.contains(Path("no/out.pdf"))) << Errors.toStdString();
 }

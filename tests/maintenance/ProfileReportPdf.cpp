@@ -19,19 +19,21 @@ QString RunTool(const QString& program, const QStringList& arguments) {
 TPdfInfo ReadPdfInfo(const QString& pdfFile) {
     const QString text = RunTool(QStringLiteral("pdfinfo"), {pdfFile});
     TPdfInfo info;
-    const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption).match(text);
+    const auto pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption).match(text);
     if (pages.hasMatch()) info.Pages = pages.captured(1).toInt();
-    const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+(.+)$"), QRegularExpression::MultilineOption).match(text);
+    const auto size =
+        QRegularExpression(QStringLiteral("^Page size:\\s+(.+)$"), QRegularExpression::MultilineOption).match(text);
     if (size.hasMatch()) info.PageSize = size.captured(1).trimmed();
     return info;
 }
 
 QStringList ReadPdfPages(const QString& pdfFile) {
-    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")});
+    const QString text =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfFile, QStringLiteral("-")});
     QStringList pages = text.normalized(QString::NormalizationForm_KC).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
 
 }  // namespace veltramx::test
-

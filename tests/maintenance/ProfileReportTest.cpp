@@ -75,9 +75,9 @@ TProfileList ThreeProfiles() {
 
 // A line that shows the label, then (after spacing) the value at its end.
 bool HasLine(const QString& page, const QString& label, const QString& value) {
-    const QRegularExpression line(QStringLiteral("^ *%1 +%2 *$")
-                                      .arg(QRegularExpression::escape(label), QRegularExpression::escape(value)),
-                                  QRegularExpression::MultilineOption);
+    const QRegularExpression line(
+        QStringLiteral("^ *%1 +%2 *$").arg(QRegularExpression::escape(label), QRegularExpression::escape(value)),
+        QRegularExpression::MultilineOption);
     return line.match(page).hasMatch();
 }
 
@@ -234,7 +234,8 @@ TEST_F(ProfileReport, PrintWritesATimeStampedFileIntoTheFolderAndOpensIt) {
 TEST_F(ProfileReport, PrintOfAnEmptyListOpensNothing) {
     const QString folder = QString::fromStdString(Dir.File("Documents").string());
     bool opened = false;
-    EXPECT_THROW(PrintProfileReport({}, Context, {folder, [&](const QString&) { opened = true; }}), EProfileReportError);
+    EXPECT_THROW(PrintProfileReport({}, Context, {folder, [&](const QString&) { opened = true; }}),
+                 EProfileReportError);
     EXPECT_FALSE(opened);
     EXPECT_FALSE(QDir(folder).exists());
 }

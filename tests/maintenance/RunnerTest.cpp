@@ -10,11 +10,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <thread>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace veltramx {
@@ -92,8 +92,7 @@ TEST(FwUpdateRunner, RedrawnProgressLineGivesPercentBeforeLine) {
 
 TEST(FwUpdateRunner, FallingPercentIsDroppedEqualOneRaisedAgain) {
     TRun run("printf '40%%\\r30%%\\r40%%\\r'; exit 2");
-    EXPECT_EQ(run.Complete(),
-              (Events{"progress:40", "line:40%", "line:30%", "progress:40", "line:40%", "finished:2"}));
+    EXPECT_EQ(run.Complete(), (Events{"progress:40", "line:40%", "line:30%", "progress:40", "line:40%", "finished:2"}));
 }
 
 TEST(FwUpdateRunner, LinesEndedByLineFeedAreTrimmedAndNotParsed) {
@@ -156,7 +155,8 @@ TEST(FwUpdateRunner, MissingExecutableRaisesWithSystemText) {
         runner.StartAsync(QStringLiteral("/nonexistent/mcumgr-client"), {}, {}, mark, mark, mark);
         FAIL() << "no exception";
     } catch (const TRunnerStartError& e) {
-        EXPECT_EQ(std::string(e.what()), "Start fehlgeschlagen (/nonexistent/mcumgr-client): No such file or directory");
+        EXPECT_EQ(std::string(e.what()),
+                  "Start fehlgeschlagen (/nonexistent/mcumgr-client): No such file or directory");
     }
     EXPECT_FALSE(called);
 }
@@ -165,12 +165,13 @@ TEST(FwUpdateRunner, FailingLineCallbackStillLetsTheOwnerKnowTheRunEnded) {
     TFwUpdateRunner runner;
     std::atomic<std::uint32_t> finished{1};
     std::atomic<bool> done{false};
-    runner.StartAsync(QStringLiteral("/bin/echo"), {QStringLiteral("hello")}, {},
-                      [](const QString&) { throw std::runtime_error("callback failed"); }, {},
-                      [&](std::uint32_t code) {
-                          finished = code;
-                          done = true;
-                      });
+    runner.StartAsync(
+        QStringLiteral("/bin/echo"), {QStringLiteral("hello")}, {},
+        [](const QString&) { throw std::runtime_error("callback failed"); }, {},
+        [&](std::uint32_t code) {
+            finished = code;
+            done = true;
+        });
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(finished, 0u);
 }
@@ -181,10 +182,18 @@ TEST(ParseProgress, RecognisesTheThreeFormsInOrder) {
         std::optional<int> percent;
     };
     const Case cases[] = {
-        {"Uploading 45%", 45},        {"100 %", 100},          {"150%", std::nullopt},
-        {"150% 3/4", std::nullopt},   {"512 KiB / 1 MiB", 50}, {"1,5 kb/3 KB", 50},
-        {"20 MB / 10 MB", 100},       {"3/4", 75},             {"1/8", 12},  // 12.5 rounds to even
-        {"3/8", 38},                  {"5/0", std::nullopt},   {"no numbers", std::nullopt},
+        {"Uploading 45%", 45},
+        {"100 %", 100},
+        {"150%", std::nullopt},
+        {"150% 3/4", std::nullopt},
+        {"512 KiB / 1 MiB", 50},
+        {"1,5 kb/3 KB", 50},
+        {"20 MB / 10 MB", 100},
+        {"3/4", 75},
+        {"1/8", 12},  // 12.5 rounds to even
+        {"3/8", 38},
+        {"5/0", std::nullopt},
+        {"no numbers", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseProgress(QString::fromUtf8(c.text)), c.percent) << c.text;
 }

@@ -1,10 +1,10 @@
-#include "support/WebUpdateTestEnv.h"
 #include "maintenance/WebUpdateChecker.h"
 #include "maintenance/WebUpdateHttp.h"
 #include "maintenance/WebUpdateStartupCheck.h"
+#include "support/WebUpdateTestEnv.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 
 namespace veltramx {
 namespace {
@@ -18,9 +18,7 @@ const QString PackagePath = QStringLiteral("downloads/app/vel_mx/veltra_fw_v1_6_
 
 class WebUpdateCheck : public ::testing::Test {
 protected:
-    void SetUp() override {
-        UseShortTimeouts();
-    }
+    void SetUp() override { UseShortTimeouts(); }
     void WriteLocal(const char* name, const QByteArray& text) {
         test::WriteFile(FDir.File("updates") / name, text.toStdString());
     }

@@ -1,8 +1,8 @@
-#include "support/WebUpdateTestEnv.h"
 #include "maintenance/WebUpdate.h"
+#include "support/WebUpdateTestEnv.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 namespace veltramx {
 namespace {

@@ -1,7 +1,7 @@
-#include "support/WebUpdateTestEnv.h"
 #include "maintenance/WebUpdateFirmwareWatch.h"
 #include "maintenance/WebUpdateLocalFirmware.h"
 #include "maintenance/WebUpdateVersion.h"
+#include "support/WebUpdateTestEnv.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -26,8 +26,8 @@ void WriteZip(const std::filesystem::path& path, const std::vector<std::pair<std
 
 void SetModified(const std::filesystem::path& path, const QDateTime& localTime) {
     const auto seconds = std::chrono::seconds(localTime.toSecsSinceEpoch());
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::from_sys(
-                                               std::chrono::sys_time<std::chrono::seconds>(seconds)));
+    std::filesystem::last_write_time(
+        path, std::filesystem::file_time_type::clock::from_sys(std::chrono::sys_time<std::chrono::seconds>(seconds)));
 }
 
 class WebUpdateLocalFirmware : public ::testing::Test {

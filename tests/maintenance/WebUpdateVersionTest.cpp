@@ -11,7 +11,8 @@ QDateTime At(int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo
 
 TEST(WebUpdateVersion, ReadsAppVerIni) {
     TVerInfo info;
-    ASSERT_TRUE(ParseVerInfo("\n[info]\nFilename=VeltraMX_Setup_1.4.0.exe\nVersion=1.4.0\nFileStamp=202512091421\n", info));
+    ASSERT_TRUE(
+        ParseVerInfo("\n[info]\nFilename=VeltraMX_Setup_1.4.0.exe\nVersion=1.4.0\nFileStamp=202512091421\n", info));
     EXPECT_EQ(info.FileName, "VeltraMX_Setup_1.4.0.exe");
     EXPECT_EQ(info.Version, "1.4.0");
     EXPECT_EQ(info.FileStamp, At(2025, 12, 9, 14, 21));
@@ -26,7 +27,8 @@ TEST(WebUpdateVersion, ManifestWithoutApplicationEntryUsesTheFirstEntry) {
     TVerInfo info;
     ASSERT_TRUE(ParseVerInfo(R"({"name":"veltra_fw_v1_2_3","time":1000,
         "files":[{"type":"bootloader","file":"boot.bin","version":"0.9.0","modtime":1765290000},
-                 {"type":"other","file":"x.bin","version":"5.0.0"}]})", info));
+                 {"type":"other","file":"x.bin","version":"5.0.0"}]})",
+                             info));
     EXPECT_EQ(info.ManifestName, "veltra_fw_v1_2_3");
     EXPECT_EQ(info.FileName, "boot.bin");
     EXPECT_EQ(info.Version, "0.9.0");
@@ -36,7 +38,8 @@ TEST(WebUpdateVersion, ManifestWithoutApplicationEntryUsesTheFirstEntry) {
 TEST(WebUpdateVersion, ManifestPicksTheApplicationEntryAndFallsBackToTopLevelTime) {
     TVerInfo info;
     ASSERT_TRUE(ParseManifest(R"({"name":"fw-1.2.3","time":1765290000,
-        "files":[7,{"type":"boot","file":"b.bin"},{"type":"APPLICATION","file":"app.bin","version":""}]})", info));
+        "files":[7,{"type":"boot","file":"b.bin"},{"type":"APPLICATION","file":"app.bin","version":""}]})",
+                              info));
     EXPECT_EQ(info.FileName, "app.bin");
     EXPECT_EQ(info.Version, "1.2.3");  // the empty entry version keeps the name's
     EXPECT_EQ(info.FileStamp, WallClockFromUnix(1765290000));
@@ -57,7 +60,7 @@ TEST(WebUpdateVersion, ManifestWithOnlyTimeTakesVersionFromName) {
 TEST(WebUpdateVersion, ExtractVersionFromName) {
     const std::pair<const char*, const char*> cases[] = {
         {"fw_v1_2_3", "1.2.3"}, {"pkg-1.2.3", "1.2.3"}, {"1.2.3", "1.2.3"}, {"fw_2_1_0.zip", "2.1.0"},
-        {"Veltra10.20.30", ""}, {"fw_1_2", ""}, {"", ""}, {"a_1.2.3_4.5.6", "1.2.3"},
+        {"Veltra10.20.30", ""}, {"fw_1_2", ""},         {"", ""},           {"a_1.2.3_4.5.6", "1.2.3"},
     };
     for (const auto& [name, version] : cases) EXPECT_EQ(ExtractVersionFromName(name), version) << name;
 }
@@ -69,8 +72,14 @@ TEST(WebUpdateVersion, CompareVersions) {
         int Result;
     };
     const TCase cases[] = {
-        {"1.2", "1.2.0", 0},      {"V1.10.0", "1.9.9", 1}, {"1.2.3-beta", "1.2.0", 0}, {" v 1.2.3 ", "1.2.4", -1},
-        {"1.2.3+77", "1.2.3", 0}, {"", "0.0.1", -1},       {"2", "10", -1},             {"x.y", "0", 0},
+        {"1.2", "1.2.0", 0},
+        {"V1.10.0", "1.9.9", 1},
+        {"1.2.3-beta", "1.2.0", 0},
+        {" v 1.2.3 ", "1.2.4", -1},
+        {"1.2.3+77", "1.2.3", 0},
+        {"", "0.0.1", -1},
+        {"2", "10", -1},
+        {"x.y", "0", 0},
     };
     for (const TCase& c : cases) EXPECT_EQ(CompareVersions(c.A, c.B), c.Result) << c.A << " vs " << c.B;
     EXPECT_EQ(VersionParts("V1.2.3+build"), (std::vector<long long>{1, 2, 3}));
@@ -104,17 +113,23 @@ TEST(WebUpdateVersion, CombineUrl) {
 
 TEST(WebUpdateLocations, LocalFileNameRefusesUnsafeNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"https://h/d/fw_1.zip", "fw_1.zip"}, {"https://h/d/My%20Setup.exe", "My Setup.exe"},
-        {"https://h/d/", nullptr},            {"https://h/d/..", nullptr},
-        {"https://h/d/.", nullptr},           {"https://h/d/a%2Fb.zip", nullptr},
-        {"https://h/d/a%5Cb.zip", nullptr},   {"https://h/d/%2E%2E", nullptr},
+        {"https://h/d/fw_1.zip", "fw_1.zip"},
+        {"https://h/d/My%20Setup.exe", "My Setup.exe"},
+        {"https://h/d/", nullptr},
+        {"https://h/d/..", nullptr},
+        {"https://h/d/.", nullptr},
+        {"https://h/d/a%2Fb.zip", nullptr},
+        {"https://h/d/a%5Cb.zip", nullptr},
+        {"https://h/d/%2E%2E", nullptr},
     };
     for (const auto& [url, expected] : cases) {
         QString name;
         QString error;
         EXPECT_EQ(LocalFileNameFromUrl(url, name, error), expected != nullptr) << url;
-        if (expected) EXPECT_EQ(name, expected);
-        else EXPECT_FALSE(error.isEmpty());
+        if (expected)
+            EXPECT_EQ(name, expected);
+        else
+            EXPECT_FALSE(error.isEmpty());
     }
 }
 

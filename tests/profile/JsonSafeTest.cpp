@@ -24,8 +24,8 @@ TEST(JsonSafe, ObjectAndArrayOnlyOfTheirKind) {
 
 TEST(JsonSafe, Int) {
     const std::pair<const char*, int> cases[] = {
-        {"int", 42}, {"neg", -7}, {"t", 1}, {"f", 0}, {"s_int", 17}, {"s_neg", -3},
-        {"s_text", 99}, {"s_frac", 99}, {"null", 99}, {"obj", 99}, {"arr", 99}, {"missing", 99},
+        {"int", 42},    {"neg", -7},    {"t", 1},     {"f", 0},    {"s_int", 17}, {"s_neg", -3},
+        {"s_text", 99}, {"s_frac", 99}, {"null", 99}, {"obj", 99}, {"arr", 99},   {"missing", 99},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(JsonSafeInt(Doc, name, 99), expected) << name;
     for (const char* name : {"big", "frac", "exp"})
@@ -34,8 +34,8 @@ TEST(JsonSafe, Int) {
 
 TEST(JsonSafe, Bool) {
     const std::pair<const char*, bool> trueDefault[] = {
-        {"t", true}, {"f", false}, {"int", true}, {"s_true", true}, {"s_one", true},
-        {"s_false", false}, {"s_zero", false}, {"s_text", true}, {"null", true}, {"arr", true},
+        {"t", true},        {"f", false},      {"int", true},    {"s_true", true}, {"s_one", true},
+        {"s_false", false}, {"s_zero", false}, {"s_text", true}, {"null", true},   {"arr", true},
     };
     for (const auto& [name, expected] : trueDefault) EXPECT_EQ(JsonSafeBool(Doc, name, true), expected) << name;
     EXPECT_FALSE(JsonSafeBool(Doc, "s_text", false));
@@ -44,7 +44,7 @@ TEST(JsonSafe, Bool) {
 
 TEST(JsonSafe, Str) {
     const std::pair<const char*, const char*> cases[] = {
-        {"s_text", "yes"}, {"int", "42"}, {"t", "true"}, {"f", "false"},
+        {"s_text", "yes"},     {"int", "42"},    {"t", "true"},    {"f", "false"},
         {"obj", R"({"a":1})"}, {"arr", "[1,2]"}, {"null", "dflt"}, {"missing", "dflt"},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(JsonSafeStr(Doc, name, "dflt"), expected) << name;

@@ -33,11 +33,14 @@ std::string Utf16Le(std::u16string_view text) {
 TEST(ProfileList, FileIsCompactAsciiWithCrLf) {
     TempDir dir;
     const auto file = dir.File("list.profj");
-    TProfile a = NamedProfile("B\xFC" "ro\x01");
+    TProfile a = NamedProfile(
+        "B\xFC"
+        "ro\x01");
     WriteProfileListFile(file, {a, NamedProfile("Spiel\t\"1\"\\")});
     const std::string text = ReadFile(file);
     ASSERT_TRUE(text.ends_with("]\r\n"));
-    EXPECT_TRUE(text.starts_with(R"([{"profile_version":2,"keyboard_layout_lcid":1031,"profile_name":"B\u00fcro\u0001",)"))
+    EXPECT_TRUE(
+        text.starts_with(R"([{"profile_version":2,"keyboard_layout_lcid":1031,"profile_name":"B\u00fcro\u0001",)"))
         << text.substr(0, 100);
     EXPECT_EQ(text.find(' '), std::string::npos);
     for (char c : text) EXPECT_TRUE(static_cast<unsigned char>(c) < 128);

@@ -90,8 +90,14 @@ TEST(BehaviorEncoding, DecoderRejectsTooFewBytesAndIgnoresSurplus) {
         B({0x02, 0x21}) + Zeros(66),  // 33 steps
         B({0x02, 0x02, 0x01, 0x01, 0x04}),
         B({0x03, 0x0C, 0xE9}),
-        B({0x04}), B({0x06}), B({0x07}), B({0x09}), B({0x0B}),
-        B({0x05, 0x01}), B({0x08, 0x01}), B({0x0A, 0x02}),
+        B({0x04}),
+        B({0x06}),
+        B({0x07}),
+        B({0x09}),
+        B({0x0B}),
+        B({0x05, 0x01}),
+        B({0x08, 0x01}),
+        B({0x0A, 0x02}),
     };
     for (const auto& bytes : failing) {
         TSwitchBehavior b;
@@ -165,7 +171,10 @@ TEST(ProfileImage, DecoderRules) {
         {"name length 17", B({0x02, 0x08, 0x07, 0x04, 17}) + Zeros(17), false, nullptr},
         {"name past the end", B({0x02, 0x08, 0x07, 0x04, 3, 'a', 'b'}), false, nullptr},
         {"header only", header, true,
-         [](const TProfile& p) { EXPECT_EQ(int(p.ProfileVersion), 2); EXPECT_EQ(int(p.LCID), 1031); }},
+         [](const TProfile& p) {
+             EXPECT_EQ(int(p.ProfileVersion), 2);
+             EXPECT_EQ(int(p.LCID), 1031);
+         }},
         {"full 16-byte name", B({0x02, 0x08, 0, 0, 16}) + TBytes(16, 'x'), true,
          [](const TProfile& p) { EXPECT_EQ(NameByteLength(p.ProfileName), 16); }},
         {"last record claims too much", header + B({0x01, 24, 0}) + Zeros(23), false, nullptr},
@@ -254,10 +263,7 @@ TEST(SetImage, ActiveIndexOutsideTheProfilesBecomesZero) {
 TEST(SetImage, DecoderFailures) {
     const TBytes profile = MinimalProfileImage();
     const TBytes headerFailures[] = {
-        B({0x01, 0, 0, 0}),
-        B({0x02, 0, 0, 0, 0}),
-        B({0x01, 0, 11, 0, 0}),
-        B({0x01, 0, 0, 0, 17}) + Zeros(17),
+        B({0x01, 0, 0, 0}),         B({0x02, 0, 0, 0, 0}), B({0x01, 0, 11, 0, 0}), B({0x01, 0, 0, 0, 17}) + Zeros(17),
         B({0x01, 0, 0, 0, 2, 'A'}),
     };
     for (const auto& image : headerFailures) {

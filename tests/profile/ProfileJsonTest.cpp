@@ -56,7 +56,8 @@ TEST(ProfileJson, ReaderDefaultsAndTolerance) {
              EXPECT_EQ(p.HIDOutput.BT_HostSlot, 0);
              EXPECT_EQ(p.HIDOutput.HID_DeviceType, THID_DeviceType::HIDMouseKeyboardCombo);
          }},
-        {"output members of the wrong kind", R"({"hid_output":{"bt_host_enabled":0,"bt_host_slot":"2","hid_device_type":1}})",
+        {"output members of the wrong kind",
+         R"({"hid_output":{"bt_host_enabled":0,"bt_host_slot":"2","hid_device_type":1}})",
          [](const TProfile& p) {
              EXPECT_EQ(p.HIDOutput.BT_HostEnabled, 1);
              EXPECT_EQ(p.HIDOutput.BT_HostSlot, 0);
@@ -95,7 +96,8 @@ TEST(ProfileJson, ReaderDefaultsAndTolerance) {
              EXPECT_EQ(p.HIDInput.EnabledUSB, 1);
              EXPECT_EQ(p.HIDInput.EnabledBT, 0);
          }},
-        {"key sequence of 40 steps and odd elements", [] {
+        {"key sequence of 40 steps and odd elements",
+         [] {
              std::string steps = R"({"modifier":2,"keycode":4},7,{"keycode":5})";
              for (int i = 3; i < 40; ++i) steps += R"(,{"modifier":1,"keycode":6})";
              return Switch1(R"({"switch_type":2,"key_sequence":[)" + steps + "]}");
@@ -108,7 +110,8 @@ TEST(ProfileJson, ReaderDefaultsAndTolerance) {
              EXPECT_EQ(s.KeyCodes[31], 6);
              EXPECT_EQ(s.StepCount(), 1);
          }},
-        {"key object with short keys array", Switch1(R"({"switch_type":1,"key_combination":{"hid_key_config":{"modifiers":"2","keys":[4,5]},"mode":1}})"),
+        {"key object with short keys array",
+         Switch1(R"({"switch_type":1,"key_combination":{"hid_key_config":{"modifiers":"2","keys":[4,5]},"mode":1}})"),
          [&](const TProfile& p) {
              const TKeyCombination kc = sw1(p).KeyCombination;
              EXPECT_EQ(kc.HIDKeyConfig.Modifiers, 2);
@@ -116,7 +119,8 @@ TEST(ProfileJson, ReaderDefaultsAndTolerance) {
              EXPECT_EQ(kc.HIDKeyConfig.Keys[2], 0);
              EXPECT_EQ(kc.KeyCombiMode, TKeyCombiMode::kaToggle);
          }},
-        {"ill-typed objects take defaults", R"({"profile_version":"x","hid_input":5,"switch_configs":{},"keyboard_layout_lcid":true})",
+        {"ill-typed objects take defaults",
+         R"({"profile_version":"x","hid_input":5,"switch_configs":{},"keyboard_layout_lcid":true})",
          [](const TProfile& p) {
              EXPECT_EQ(int(p.ProfileVersion), 2);
              EXPECT_EQ(int(p.LCID), 1);
@@ -152,9 +156,10 @@ TEST(ProfileJson, WritesEveryMemberInOrder) {
     sw.LongPress.SwitchType = TSwitchType::stChangeProfile;
     sw.LongPress.ProfileChange.Kind = TProfileChangeKind::pcSpecific;
     sw.LongPress.ProfileChange.TargetProfileIndex = 2;
-    EXPECT_EQ(sw.ToJSON().dump(),
-              R"({"short_press":{"switch_type":1,"key_combination":{"hid_key_config":{"modifiers":5,"keys":[6,0,0,0,0,0]},"mode":0}},)"
-              R"("use_long_press":false,"long_press":{"switch_type":10,"profile_change":{"kind":2,"target_profile_index":2}}})");
+    EXPECT_EQ(
+        sw.ToJSON().dump(),
+        R"({"short_press":{"switch_type":1,"key_combination":{"hid_key_config":{"modifiers":5,"keys":[6,0,0,0,0,0]},"mode":0}},)"
+        R"("use_long_press":false,"long_press":{"switch_type":10,"profile_change":{"kind":2,"target_profile_index":2}}})");
 
     TSwitchBehavior b;
     b.Clear();
@@ -167,23 +172,28 @@ TEST(ProfileJson, WritesEveryMemberInOrder) {
     b.KeySequence.Modifiers[1] = 2;
     b.KeySequence.KeyCodes[1] = 5;
     b.KeySequence.KeyCodes[3] = 6;
-    EXPECT_EQ(b.ToJSON().dump(), R"({"switch_type":2,"key_sequence":[{"modifier":0,"keycode":4},{"modifier":2,"keycode":5}]})");
+    EXPECT_EQ(b.ToJSON().dump(),
+              R"({"switch_type":2,"key_sequence":[{"modifier":0,"keycode":4},{"modifier":2,"keycode":5}]})");
 
     THIDInputConfig in;
     in.Clear();
     in.EnabledUSB = 7;
-    EXPECT_EQ(in.ToJSON().dump(),
-              R"({"enabled_usb":true,"enabled_bt":false,"tremor_filter_strength_mouse":0,"tremor_filter_strength_button":0,)"
-              R"("tremor_filter_strength_keyboard":0,"mouse_buttons_disabled_mask":0,"keyboard_motion_control_enabled":false,)"
-              R"("keyboard_motion_control_toggle":false,"keyboard_motion_control_key":{"modifiers":0,"keys":[0,0,0,0,0,0]},)"
-              R"("keyboard_joystick_mode_enabled":false,"keyboard_joystick_control_toggle":false,)"
-              R"("keyboard_joystick_control_key":{"modifiers":0,"keys":[0,0,0,0,0,0]}})");
+    EXPECT_EQ(
+        in.ToJSON().dump(),
+        R"({"enabled_usb":true,"enabled_bt":false,"tremor_filter_strength_mouse":0,"tremor_filter_strength_button":0,)"
+        R"("tremor_filter_strength_keyboard":0,"mouse_buttons_disabled_mask":0,"keyboard_motion_control_enabled":false,)"
+        R"("keyboard_motion_control_toggle":false,"keyboard_motion_control_key":{"modifiers":0,"keys":[0,0,0,0,0,0]},)"
+        R"("keyboard_joystick_mode_enabled":false,"keyboard_joystick_control_toggle":false,)"
+        R"("keyboard_joystick_control_key":{"modifiers":0,"keys":[0,0,0,0,0,0]}})");
 
     TProfile p;
     p.Clear();
     p.ProfileVersion = 2;
     p.LCID = 1031;
-    std::memcpy(p.ProfileName, "B\xFC" "ro", 4);
+    std::memcpy(p.ProfileName,
+                "B\xFC"
+                "ro",
+                4);
     const TJson json = p.ToJSON();
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
@@ -191,7 +201,8 @@ TEST(ProfileJson, WritesEveryMemberInOrder) {
                                               "hid_output", "switch_motion_speed", "switch_configs"}));
     EXPECT_EQ(json["profile_name"], "B\u00fcro");
     EXPECT_EQ(json["hid_output"].dump(), R"({"bt_host_enabled":false,"bt_host_slot":0,"hid_device_type":0})");
-    EXPECT_EQ(json["switch_motion_speed"].dump(), R"({"ramp_up_level":0,"ramp_down_level":0,"pointer_speed":0,"scroll_speed":0})");
+    EXPECT_EQ(json["switch_motion_speed"].dump(),
+              R"({"ramp_up_level":0,"ramp_down_level":0,"pointer_speed":0,"scroll_speed":0})");
     ASSERT_EQ(json["switch_configs"].size(), 8u);
     EXPECT_EQ(json["switch_configs"][1].dump(),
               R"({"short_press":{"switch_type":0},"use_long_press":false,"long_press":{"switch_type":0}})");

@@ -5,7 +5,9 @@
 using namespace veltramx;
 
 TEST(TextEncoding, Cp1252ToUtf8) {
-    EXPECT_EQ(Cp1252ToUtf8("B\xFC" "ro \x80 \x9F"), "B\u00fcro \u20ac \u0178");
+    EXPECT_EQ(Cp1252ToUtf8("B\xFC"
+                           "ro \x80 \x9F"),
+              "B\u00fcro \u20ac \u0178");
     EXPECT_EQ(Cp1252ToUtf8("\x81\x8D"), "\u0081\u008d");  // undefined bytes keep their value
 }
 
@@ -16,14 +18,18 @@ TEST(TextEncoding, Utf8ToCp1252ReplacesWhatTheCodePageLacks) {
     };
     const Case cases[] = {
         {"Office", "Office"},
-        {"B\u00fcro \u20ac", "B\xFC" "ro \x80"},
+        {"B\u00fcro \u20ac",
+         "B\xFC"
+         "ro \x80"},
         {"\u0081", "\x81"},
         {"\u4e2d\u6587", "??"},
         {"\U0001F600!", "?!"},
-        {"\xC3", "?"},                // truncated sequence
-        {"\xC0\xAF", "??"},           // overlong
-        {"\xED\xA0\x80", "???"},      // surrogate
-        {"a\xFF" "b", "a?b"},
+        {"\xC3", "?"},            // truncated sequence
+        {"\xC0\xAF", "??"},       // overlong
+        {"\xED\xA0\x80", "???"},  // surrogate
+        {"a\xFF"
+         "b",
+         "a?b"},
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
 }
@@ -39,7 +45,9 @@ TEST(TextEncoding, NameFieldKeepsSixteenBytes) {
     char name[NameLength];
     std::memset(name, 'x', sizeof name);
     NameFromUtf8(name, "Gr\u00fc\u00dfe aus K\u00f6ln am Rhein");
-    EXPECT_EQ(std::string(name, 16), "Gr\xFC\xDF" "e aus K\xF6ln a");
+    EXPECT_EQ(std::string(name, 16),
+              "Gr\xFC\xDF"
+              "e aus K\xF6ln a");
     EXPECT_EQ(NameToUtf8(name), "Gr\u00fc\u00dfe aus K\u00f6ln a");
     NameFromUtf8(name, "\u4e2d");
     EXPECT_EQ(NameToUtf8(name), "?");

@@ -96,8 +96,7 @@ TEST_F(ControllerTest, SilentDeviceIsAskedThirteenTimesWithReconnectsThenReporte
     Controller().SelectPort(sim->PortPath());
     ASSERT_TRUE(ProcessEventsUntil([&] { return errors.count() >= 1; }, 20000))
         << FLog.Lines().join("\n").toStdString();
-    EXPECT_EQ(errors.first().at(0).toString(),
-              "Error importing profile set: Start token \"*PROFSET\" was not found.");
+    EXPECT_EQ(errors.first().at(0).toString(), "Error importing profile set: Start token \"*PROFSET\" was not found.");
     // The first request and twelve retries on the schedule, reconnecting from the second retry on.
     const int expectedDelays[] = {500, 800, 1200, 1500, 2500, 3500, 4500, 5500, 6500, 7500, 8500, 9500};
     for (int n = 1; n <= 12; ++n) {

@@ -88,7 +88,8 @@ TEST(NvsInfo, PercentRoundsHalfToEven) {
 
 TEST(ProfileSetListReply, ParsesEntriesWithDefaults) {
     const auto sets = ParseProfileSetList(
-        "*GETPROFSETLIST\r\n*PROFSETLIST\r\nID=1;NAME=Home\rID=2\n  id=5;name=x\r\nJUNK\r\n*END\r\nID=9;NAME=After\r\n");
+        "*GETPROFSETLIST\r\n*PROFSETLIST\r\nID=1;NAME=Home\rID=2\n  "
+        "id=5;name=x\r\nJUNK\r\n*END\r\nID=9;NAME=After\r\n");
     ASSERT_EQ(sets.size(), 3);
     EXPECT_EQ(sets[0].ID, 1);
     EXPECT_EQ(sets[0].Name, "Home");

@@ -132,10 +132,13 @@ TEST_F(SimulatorTest, FaultsShapeTheReplies) {
         bool (*Check)(const QByteArray&);
     } cases[] = {
         {"garbage=5", "*GETPROFSET", "*END", [](const QByteArray& a) { return a.startsWith("stray*PROFSET"); }},
-        {"truncate", "*GETPROFSET", "*END", [](const QByteArray& a) { return a.startsWith("*PROFSET") && !a.contains("*END"); }},
+        {"truncate", "*GETPROFSET", "*END",
+         [](const QByteArray& a) { return a.startsWith("*PROFSET") && !a.contains("*END"); }},
         {"wrong-end", "*GETPROFSET", "*ENX", [](const QByteArray& a) { return a.endsWith("*ENX"); }},
-        {"bad-length", "*GETPROFSET", "*END", [](const QByteArray& a) { return a.mid(8, 2) == QByteArray("\x01\x10", 2); }},
-        {"bad-json", "*SYSINFO", "*END\r\n", [](const QByteArray& a) { return a.startsWith("*SYSINFO\r\n{\"nrfcpu\": {") && a.size() < 60; }},
+        {"bad-length", "*GETPROFSET", "*END",
+         [](const QByteArray& a) { return a.mid(8, 2) == QByteArray("\x01\x10", 2); }},
+        {"bad-json", "*SYSINFO", "*END\r\n",
+         [](const QByteArray& a) { return a.startsWith("*SYSINFO\r\n{\"nrfcpu\": {") && a.size() < 60; }},
         {"nvs-error=26", "*NVSINFO", "\r\n", [](const QByteArray& a) { return a == "*NVSINFO E1A\r\n"; }},
         {"silence@NVSINFO", "*NVSINFO", "\r\n", [](const QByteArray& a) { return a.isEmpty(); }},
         {"silence@GETPROFSET", "*NVSINFO", "\r\n", [](const QByteArray& a) { return a.startsWith("*NVSINFO 0"); }},

@@ -41,7 +41,7 @@ protected:
     void StartSim(QStringList arguments, bool newNameEachPlug = true) {
         const std::filesystem::path node = FNodes.File(newNameEachPlug ? "port%d" : "port");
         // The test's own arguments come last, so they win.
-        const QStringList defaults{"--sysfs", Dir(FSysfs), "--node", QString::fromStdString(node.string()),
+        const QStringList defaults{"--sysfs",        Dir(FSysfs), "--node", QString::fromStdString(node.string()),
                                    "--reenum-delay", "100"};
         FSim = std::make_unique<TSimProcess>(defaults + arguments);
     }

@@ -2,10 +2,10 @@
 // folder layout that points the web update at a test server.
 #pragma once
 
-#include "support/WebUpdateTestServer.h"
 #include "device/TimeScale.h"
 #include "maintenance/WebUpdateLocations.h"
 #include "support/TempDir.h"
+#include "support/WebUpdateTestServer.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -62,8 +62,10 @@ TEST_F(DialogsTest, WizardCancelledOrClosedGivesFalseAndZeros) {
     for (const bool close : {false, true}) {
         WhenDialogShows([close](QDialog& d) {
             d.findChild<QComboBox*>("ComboLang")->setCurrentIndex(2);
-            if (close) d.close();
-            else d.findChild<QPushButton*>("BtnCancel")->click();
+            if (close)
+                d.close();
+            else
+                d.findChild<QPushButton*>("BtnCancel")->click();
         });
         int lang = -1, set = -1;
         EXPECT_FALSE(TfrmSetupWizard::Execute({{3, "Home"}}, lang, set));
@@ -152,9 +154,9 @@ TEST_F(DialogsTest, InformationWindowShowsVersionsAndStorage) {
     info.VNC2 = {true, 3, 4};
     window.SetInfo(info);
     window.show();
-    EXPECT_EQ(RowTexts(window), (QStringList{"Main System|", "Version|1.2.0", "Build type|release",
-                                             "Build time|2025-12-09T14:21:08Z", "Profile format|2",
-                                             "USB Host Subsystem|", "Present|True", "FW version|3.4"}));
+    EXPECT_EQ(RowTexts(window),
+              (QStringList{"Main System|", "Version|1.2.0", "Build type|release", "Build time|2025-12-09T14:21:08Z",
+                           "Profile format|2", "USB Host Subsystem|", "Present|True", "FW version|3.4"}));
     EXPECT_EQ(window.findChild<QLabel*>("LabelNvsValue")->text(), "25%");
     EXPECT_TRUE(window.findChild<QProgressBar*>("ProgressBarNvs")->isVisible());
 }

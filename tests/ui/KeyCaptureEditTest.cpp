@@ -1,10 +1,10 @@
-#include "ui/KeyCaptureEdit.h"
 #include "WidgetTestApp.h"
+#include "ui/KeyCaptureEdit.h"
 
+#include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 using namespace veltramx;
 

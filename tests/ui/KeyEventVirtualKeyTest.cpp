@@ -1,5 +1,5 @@
-#include "ui/KeyEventVirtualKey.h"
 #include "WidgetTestApp.h"
+#include "ui/KeyEventVirtualKey.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-
 namespace veltramx {
 namespace {
 
@@ -58,7 +57,8 @@ protected:
         return *FWindow;
     }
 
-    template <class T> T* Child(const char* name) const {
+    template <class T>
+    T* Child(const char* name) const {
         T* child = FWindow->findChild<T*>(QLatin1String(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
@@ -96,9 +96,9 @@ protected:
 TEST_F(MaintenanceWindowTest, ShowsItsActionsAndForwardsPrintProfiles) {
     TfrmSpecial& window = Window();
     const std::pair<const char*, QString> buttons[] = {{"BtnFWUpdate", "Firmware Update"},
-                                                        {"BtnDeviceRestart", "Device Restart"},
-                                                        {"BtnFactoryReset", "Factory Reset"},
-                                                        {"BtnVNC2Update", "Update USBH"}};
+                                                       {"BtnDeviceRestart", "Device Restart"},
+                                                       {"BtnFactoryReset", "Factory Reset"},
+                                                       {"BtnVNC2Update", "Update USBH"}};
     for (const auto& [name, caption] : buttons) {
         auto* button = Child<QPushButton>(name);
         EXPECT_EQ(button->accessibleName(), caption);

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-
 namespace veltramx {
 namespace {
 
@@ -38,7 +37,8 @@ protected:
         SetTimeScale(1.0);
     }
 
-    template <class T> T* Child(const char* name) const {
+    template <class T>
+    T* Child(const char* name) const {
         T* child = FWindow->findChild<T*>(QLatin1String(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
