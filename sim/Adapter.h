@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Faults.h"
+#include "device/UsbIds.h"
 #include "profile/ProfileTypes.h"
 
 #include <cstdint>
@@ -49,7 +50,9 @@ public:
     void HostClosed();
 
     TMode Mode() const { return FMode; }
-    std::uint16_t ProductId() const { return FMode == TMode::mdBootloader ? 0x8016 : 0x8015; }
+    std::uint16_t ProductId() const {
+        return FMode == TMode::mdBootloader ? usb::BootloaderProductId : usb::ApplicationProductId;
+    }
     void SetFirmwareVersion(const std::string& version) { FConfig.FirmwareVersion = version; }
     TFaultSet& Faults() { return FFaults; }
     std::string Status() const;

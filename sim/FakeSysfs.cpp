@@ -1,5 +1,7 @@
 #include "FakeSysfs.h"
 
+#include "device/UsbIds.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -26,9 +28,12 @@ void TFakeSysfs::Publish(int ptsNumber, std::uint16_t productId, const std::stri
     const fs::path usbDevice = FDeviceDir / "usb1" / "1-1";
     const fs::path tty = usbDevice / "1-1:1.0" / "tty" / name;
     fs::create_directories(tty);
-    WriteText(usbDevice / "idVendor", "1f26\n");
+    char vendor[8];
+    std::snprintf(vendor, sizeof vendor, "%04x", usb::VendorId);
+    WriteText(usbDevice / "idVendor", std::string(vendor) + "\n");
     WriteText(usbDevice / "idProduct", std::string(product) + "\n");
-    WriteText(usbDevice / "uevent", "DEVTYPE=usb_device\nPRODUCT=1f26/" + std::string(product) + "/100\n");
+    WriteText(usbDevice / "uevent",
+              "DEVTYPE=usb_device\nPRODUCT=" + std::string(vendor) + "/" + std::string(product) + "/100\n");
     WriteText(tty / "uevent", "MAJOR=136\nMINOR=" + std::to_string(ptsNumber) +
                                   "\nDEVNAME=" + (node.empty() ? "pts/" + std::to_string(ptsNumber) : node) + "\n");
     fs::create_directory_symlink("../../../1-1:1.0", tty / "device");

@@ -2,7 +2,7 @@
 // out a USB CDC serial port, so the configurator's port search and hot-plug
 // watch find it with VELTRAMX_SYSFS=<root>:
 //
-//   <root>/devices/veltramx-sim-<pid>-<n>/usb1/1-1/            idVendor 1f26, idProduct 8015|8016, uevent
+//   <root>/devices/veltramx-sim-<pid>-<n>/usb1/1-1/            idVendor, idProduct (application or bootloader), uevent
 //   <root>/devices/.../1-1/1-1:1.0/tty/ttyVMX<pts>/           uevent with DEVNAME=pts/<pts>
 //   <root>/devices/.../1-1/1-1:1.0/tty/ttyVMX<pts>/device  -> ../../../1-1:1.0
 //   <root>/class/tty/ttyVMX<pts>                           -> ../../devices/.../tty/ttyVMX<pts>

@@ -2,6 +2,7 @@
 #include "Adapter.h"
 #include "FactorySets.h"
 #include "Simulator.h"
+#include "device/UsbIds.h"
 
 #include <getopt.h>
 
@@ -28,7 +29,8 @@ void PrintUsage() {
                  "  --fw-version X.Y.Z   application firmware version (1.2.0)\n"
                  "  --build-time ISO     firmware build time, e.g. 2025-12-09T14:21:08Z\n"
                  "  --no-vnc2            report no USB host subsystem\n"
-                 "  --bootloader         start in the bootloader (product 8016)\n"
+                 "  --bootloader         start in the bootloader (product " VELTRAMX_USB_BOOTLOADER_TEXT
+                 ")\n"
                  "  --reenum-delay MS    time the port stays away on restart (1000)\n"
                  "  --fault SPEC         inject a fault (repeatable; see README)\n"
                  "  --verbose            log received commands and actions to stderr\n"

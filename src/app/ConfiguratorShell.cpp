@@ -2,13 +2,13 @@
 
 #include "app/MainForm.h"
 #include "maintenance/MaintenancePaths.h"
-#include "maintenance/ProfileReport.h"
-#include "maintenance/ProfileReportPrint.h"
-#include "maintenance/WebUpdateLocalFirmware.h"
+#include "report/ProfileReport.h"
+#include "report/ProfileReportPrint.h"
 #include "ui/MaintenanceWindow.h"
 #include "ui/Notify.h"
 #include "ui/SysInfoWindow.h"
 #include "ui/WebUpdateWindow.h"
+#include "update/WebUpdateLocalFirmware.h"
 
 #include <QApplication>
 #include <QFileDialog>

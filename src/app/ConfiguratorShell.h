@@ -9,10 +9,10 @@
 #include "device/ConnectionController.h"
 #include "device/DiagnosticsLog.h"
 #include "maintenance/MaintenanceFlow.h"
-#include "maintenance/WebUpdate.h"
-#include "maintenance/WebUpdateFirmwareWatch.h"
-#include "maintenance/WebUpdateStartupCheck.h"
 #include "ui/SetupWizard.h"
+#include "update/WebUpdate.h"
+#include "update/WebUpdateFirmwareWatch.h"
+#include "update/WebUpdateStartupCheck.h"
 
 #include <QObject>
 #include <QTimer>

@@ -8,9 +8,6 @@
 
 namespace veltramx {
 
-// The error of a device that was unplugged or vanished during an exchange.
-bool IsDeviceGoneError(const std::exception& e);
-
 using TErrorDisplay = std::function<void(const QString& text)>;
 
 // Drops device-gone errors; shows every other error's message.

@@ -1,6 +1,7 @@
 #include "cli/DeviceSession.h"
 
 #include "cli/CliCommand.h"
+#include "device/UsbIds.h"
 
 namespace veltramx::cli {
 namespace {
@@ -10,16 +11,16 @@ namespace {
 }  // namespace
 
 TAdapterMode AdapterModeOf(const TSerialPortInfo& port) {
-    if (port.VendorId != 0x1F26) return TAdapterMode::amNone;
-    if (port.ProductId == 0x8015) return TAdapterMode::amApplication;
-    if (port.ProductId == 0x8016) return TAdapterMode::amBootloader;
+    if (port.VendorId != usb::VendorId) return TAdapterMode::amNone;
+    if (port.ProductId == usb::ApplicationProductId) return TAdapterMode::amApplication;
+    if (port.ProductId == usb::BootloaderProductId) return TAdapterMode::amBootloader;
     return TAdapterMode::amNone;
 }
 
 QString AdapterPort(const std::optional<std::string>& requested) {
     if (requested) return QString::fromStdString(*requested);
     QStringList found;
-    GetComPortsByVidPid(QStringLiteral("1F26"), QStringLiteral("8015"), found);
+    GetComPortsByVidPid(QLatin1String(usb::VendorText), QLatin1String(usb::ApplicationText), found);
     if (!found.isEmpty()) return found.first();
 
     QString bootloader;
@@ -36,8 +37,8 @@ QString AdapterPort(const std::optional<std::string>& requested) {
     if (!bootloader.isEmpty())
         Unreachable(QStringLiteral("the adapter is in its bootloader on %1; update it with veltramx-cli flash FILE")
                         .arg(bootloader));
-    Unreachable(
-        QStringLiteral("no Veltra MX adapter found (USB 1F26:8015); connect it or name its port with --port PATH"));
+    Unreachable(QStringLiteral("no Veltra MX adapter found (USB " VELTRAMX_USB_VENDOR_TEXT
+                               ":" VELTRAMX_USB_APPLICATION_TEXT "); connect it or name its port with --port PATH"));
 }
 
 TDeviceSession::TDeviceSession(const std::optional<std::string>& requestedPort)

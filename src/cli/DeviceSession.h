@@ -14,11 +14,11 @@ namespace veltramx::cli {
 
 enum class TAdapterMode { amNone, amApplication, amBootloader };
 
-// Whether the port is an adapter's (USB 1F26:8015), one in its bootloader (1F26:8016), or neither.
+// Whether the port is an adapter's (USB application ids), one in its bootloader, or neither.
 TAdapterMode AdapterModeOf(const TSerialPortInfo& port);
 
-// The requested port, or else the first adapter port the port search finds (vendor 1F26,
-// product 8015). Without one, the error tells why: none plugged in, one in its bootloader,
+// The requested port, or else the first adapter port the port search finds (the
+// application's USB ids). Without one, the error tells why: none plugged in, one in its bootloader,
 // or one the user may not open or another program holds.
 QString AdapterPort(const std::optional<std::string>& requested);
 

@@ -2,6 +2,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/DeviceSession.h"
+#include "device/UsbIds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +36,10 @@ const TCliCommand PortsCommand{
     "ports",
     "[--json]",
     "list the adapter's serial ports",
-    "Lists the serial ports of connected adapters (USB 1F26:8015), one a line, and ports\n"
-    "of adapters in their bootloader (1F26:8016), marked \"(bootloader)\". Ports another\n"
+    "Lists the serial ports of connected adapters (USB " VELTRAMX_USB_VENDOR_TEXT ":" VELTRAMX_USB_APPLICATION_TEXT
+    "), one a line, and ports\n"
+    "of adapters in their bootloader (" VELTRAMX_USB_VENDOR_TEXT ":" VELTRAMX_USB_BOOTLOADER_TEXT
+    "), marked \"(bootloader)\". Ports another\n"
     "program holds are listed too. Nothing is printed when no adapter is connected.\n\n"
     "Example:\n"
     "  veltramx-cli ports\n"

@@ -2,7 +2,7 @@
 #include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
 #include "cli/ProfileFiles.h"
-#include "maintenance/ProfileReport.h"
+#include "report/ProfileReport.h"
 
 namespace veltramx::cli {
 namespace {

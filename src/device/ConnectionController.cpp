@@ -5,6 +5,7 @@
 #include "device/RetryPolicy.h"
 #include "device/SerialPortHelper.h"
 #include "device/TimeScale.h"
+#include "device/UsbIds.h"
 #include "device/UsbMonitor.h"
 
 #include <QPointer>
@@ -13,13 +14,11 @@ namespace veltramx {
 
 namespace {
 
-const QString VendorId = QStringLiteral("1F26");
-const QString ProductId = QStringLiteral("8015");
-constexpr std::uint16_t AdapterVendor = 0x1F26;
-constexpr std::uint16_t AdapterProduct = 0x8015;
+const QString VendorId = QLatin1String(usb::VendorText);
+const QString ProductId = QLatin1String(usb::ApplicationText);
 
 bool IsAdapter(const TUsbDeviceEvent& event) {
-    return event.VendorId == AdapterVendor && event.ProductId == AdapterProduct;
+    return event.VendorId == usb::VendorId && event.ProductId == usb::ApplicationProductId;
 }
 
 }  // namespace

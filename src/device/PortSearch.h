@@ -33,7 +33,7 @@ QList<TSerialPortInfo> ListSerialPorts(const QString& sysfsRoot = SysfsRoot());
 QStringList EnumSerialPorts(const QString& sysfsRoot = SysfsRoot());
 
 // Fills list with the nodes of the ports whose USB ids are VID and PID
-// (hexadecimal text such as "1F26", "8015"; letter case does not matter) and
+// (hexadecimal text as in UsbIds.h; letter case does not matter) and
 // that can be opened right now: a stale entry whose node is gone, or a port
 // that this or another program holds open, is not listed.
 void GetComPortsByVidPid(const QString& VID, const QString& PID, QStringList& list,

@@ -1,28 +1,23 @@
 #include "device/RetryPolicy.h"
 
+#include "device/DeviceGone.h"
+
 #include <QString>
+
 #include <cerrno>
 
 namespace veltramx {
 
+namespace {
+
+bool IsBusyCode(int code) { return code == EAGAIN || code == EINTR || code == ETIMEDOUT || code == EBUSY; }
+
+}  // namespace
+
 bool IsTransientPortError(const std::exception& e) {
-    if (const auto* port = dynamic_cast<const TPortError*>(&e)) {
-        switch (port->ErrorCode()) {
-        case EIO:
-        case ENXIO:
-        case ENODEV:
-        case EBADF:
-        case EAGAIN:
-        case EINTR:
-        case ETIMEDOUT:
-        case EBUSY: return true;
-        default: break;
-        }
-    }
-    const QString message = QString::fromLocal8Bit(e.what());
-    for (const char* marker : {"I/O error 105", "operation has been aborted", "not ready", "device not connected"})
-        if (message.contains(QLatin1String(marker), Qt::CaseInsensitive)) return true;
-    return false;
+    if (IsDeviceGoneError(e)) return true;
+    if (const std::optional<int> code = OsErrorCode(e); code && IsBusyCode(*code)) return true;
+    return QString::fromUtf8(e.what()).contains(QLatin1String("operation has been aborted"), Qt::CaseInsensitive);
 }
 
 int RetryDelayMs(int retryCount) {

@@ -1,8 +1,10 @@
 #include "device/SerialPortHelper.h"
 
+#include "device/DeviceGone.h"
 #include "device/OSError.h"
 #include "device/PortSearch.h"
 #include "device/TimeScale.h"
+#include "device/UsbIds.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -34,8 +36,6 @@ struct TSerialPortHelper::TNotifyState {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-bool IsDeviceGoneError(int code) { return code == EIO || code == ENXIO || code == ENODEV || code == EBADF; }
 
 long long MsUntil(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
@@ -231,7 +231,7 @@ int TSerialPortHelper::ReadData(void* buffer, int bufferSize) {
         ClosePort();
         return -1;
     }
-    if (IsDeviceGoneError(code)) ClosePort();
+    if (IsDeviceGoneCode(code)) ClosePort();
     return -1;
 }
 
@@ -277,7 +277,7 @@ int TSerialPortHelper::WriteData(const void* buffer, int bufferSize) {
         const int code = n == 0 ? EAGAIN : errno;
         if (code == EINTR) continue;
         if (code != EAGAIN && code != EWOULDBLOCK) {
-            if (IsDeviceGoneError(code)) ClosePort();
+            if (IsDeviceGoneCode(code)) ClosePort();
             return -1;
         }
         const long long left = MsUntil(deadline);
@@ -329,7 +329,7 @@ bool TSerialPortHelper::CheckConnection() {
 bool TSerialPortHelper::Reconnect() {
     ClosePort();
     QStringList ports;
-    GetComPortsByVidPid(QStringLiteral("1F26"), QStringLiteral("8015"), ports);
+    GetComPortsByVidPid(QLatin1String(usb::VendorText), QLatin1String(usb::ApplicationText), ports);
     for (const QString& port : ports) {
         FPortName = port;
         if (OpenPort()) return true;

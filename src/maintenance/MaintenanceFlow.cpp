@@ -4,6 +4,7 @@
 #include "device/PortSearch.h"
 #include "device/SerialPortHelper.h"
 #include "device/TimeScale.h"
+#include "device/UsbIds.h"
 #include "maintenance/FirmwarePackage.h"
 #include "maintenance/MaintenanceError.h"
 #include "maintenance/MaintenancePorts.h"
@@ -288,12 +289,14 @@ void TMaintenanceFlow::BootPortSearched(TEntry entry, const QString& appPort, bo
     if (entry == TEntry::enPackage) {
         emit packageUpdateFailed(
             wasConnected ? QStringLiteral("Bootloader-Port nicht gefunden. Bitte MCUboot manuell aktivieren.")
-                         : QStringLiteral("Kein Bootloader-COM-Port gefunden (VID 1F26 / PID 8016)."));
+                         : QStringLiteral("Kein Bootloader-COM-Port gefunden (VID " VELTRAMX_USB_VENDOR_TEXT
+                                          " / PID " VELTRAMX_USB_BOOTLOADER_TEXT ")."));
     } else {
         ShowMaintenanceNotification(
             UpdateTitle,
             wasConnected ? QStringLiteral("Bootloader port not found. Please set the device to MCUboot mode manually.")
-                         : QStringLiteral("No bootloader COM port found (VID 1F26 / PID 8016)."),
+                         : QStringLiteral("No bootloader COM port found (VID " VELTRAMX_USB_VENDOR_TEXT
+                                          " / PID " VELTRAMX_USB_BOOTLOADER_TEXT ")."),
             FwUpdateName);
     }
     if (FSelectedImageIsZip) DeleteTempDir(FTempExtractDir);
@@ -401,7 +404,7 @@ void TMaintenanceFlow::StartBackgroundReconnect() {
         QString newPort = WaitForNewPort(snapshot, oldPort, AppPortBackMs, &guard->Stopping);
         if (newPort.isEmpty()) {
             QStringList appPorts;
-            GetComPortsByVidPid(QStringLiteral("1F26"), QStringLiteral("8015"), appPorts);
+            GetComPortsByVidPid(QLatin1String(usb::VendorText), QLatin1String(usb::ApplicationText), appPorts);
             newPort = appPorts.isEmpty() ? oldPort : appPorts.first();
         }
         Post(guard, [newPort](TMaintenanceFlow& flow) {

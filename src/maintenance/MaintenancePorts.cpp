@@ -2,6 +2,7 @@
 
 #include "device/PortSearch.h"
 #include "device/TimeScale.h"
+#include "device/UsbIds.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -59,7 +60,7 @@ QString FindBootPort(const TPortSnapshot& snapshot, const QString& oldPort, int 
     clock.start();
     do {
         QStringList bootPorts;
-        GetComPortsByVidPid(QStringLiteral("1F26"), QStringLiteral("8016"), bootPorts);
+        GetComPortsByVidPid(QLatin1String(usb::VendorText), QLatin1String(usb::BootloaderText), bootPorts);
         if (!bootPorts.isEmpty()) return bootPorts.first();
         const QString fresh = WaitForNewPort(snapshot, oldPort, 0, stop);
         if (!fresh.isEmpty()) return fresh;

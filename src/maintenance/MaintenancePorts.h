@@ -23,7 +23,7 @@ QString WaitForNewPort(const TPortSnapshot& snapshot, const QString& oldPort, in
 // True once the port is no longer listed; false after the time-out.
 bool WaitPortGone(const QString& port, int timeoutMs, TStopFlag stop = nullptr);
 
-// The bootloader's port (vendor 1F26, product 8016), or else a port new since the snapshot;
+// The bootloader's port (the bootloader's USB ids), or else a port new since the snapshot;
 // empty after the time-out.
 QString FindBootPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs, TStopFlag stop = nullptr);
 

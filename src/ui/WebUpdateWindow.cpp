@@ -1,6 +1,6 @@
 #include "ui/WebUpdateWindow.h"
 
-#include "maintenance/WebUpdate.h"
+#include "update/WebUpdate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "device/TimeScale.h"
-#include "maintenance/WebUpdateLocations.h"
 #include "support/TempDir.h"
 #include "support/WebUpdateTestServer.h"
+#include "update/WebUpdateLocations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "ui/WebUpdateWindow.h"
 
 #include "WidgetTestApp.h"
-#include "maintenance/WebUpdate.h"
 #include "support/WebUpdateTestEnv.h"
+#include "update/WebUpdate.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include "device/ConnectionController.h"
 #include "device/DiagnosticsLog.h"
 #include "maintenance/MaintenanceFlow.h"
-#include "maintenance/WebUpdate.h"
 #include "support/TempDir.h"
 #include "support/WebUpdateTestEnv.h"
 #include "ui/MaintenanceWindow.h"
 #include "ui/SysInfoWindow.h"
 #include "ui/WebUpdateWindow.h"
+#include "update/WebUpdate.h"
 
 #include <QApplication>
 #include <QProgressBar>

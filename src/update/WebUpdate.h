@@ -6,9 +6,9 @@
 // Checks run on worker threads; every state change happens on the owner's thread.
 #pragma once
 
-#include "maintenance/WebUpdateChecker.h"
-#include "maintenance/WebUpdateDownload.h"
-#include "maintenance/WebUpdateStartupCheck.h"
+#include "update/WebUpdateChecker.h"
+#include "update/WebUpdateDownload.h"
+#include "update/WebUpdateStartupCheck.h"
 
 #include <QObject>
 #include <QThreadPool>

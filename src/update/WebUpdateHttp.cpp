@@ -1,4 +1,4 @@
-#include "maintenance/WebUpdateHttp.h"
+#include "update/WebUpdateHttp.h"
 
 #include "device/TimeScale.h"
 

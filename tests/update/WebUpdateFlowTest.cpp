@@ -1,5 +1,5 @@
-#include "maintenance/WebUpdate.h"
 #include "support/WebUpdateTestEnv.h"
+#include "update/WebUpdate.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>

@@ -1,11 +1,6 @@
-#include "device/DeviceProtocol.h"
 #include "device/DeviceSysInfo.h"
-#include "device/ProfileSetList.h"
-#include "device/RetryPolicy.h"
 
 #include <gtest/gtest.h>
-
-#include <cerrno>
 
 using namespace veltramx;
 
@@ -84,39 +79,4 @@ TEST(NvsInfo, PercentRoundsHalfToEven) {
     EXPECT_EQ(NvsUsedPercent({0x400, 0xC00, 0x1000, true, 0}), 25);
     EXPECT_EQ(NvsUsedPercent({1, 0, 8, true, 0}), 12);     // 12.5
     EXPECT_EQ(NvsUsedPercent({27, 0, 200, true, 0}), 14);  // 13.5
-}
-
-TEST(ProfileSetListReply, ParsesEntriesWithDefaults) {
-    const auto sets = ParseProfileSetList(
-        "*GETPROFSETLIST\r\n*PROFSETLIST\r\nID=1;NAME=Home\rID=2\n  "
-        "id=5;name=x\r\nJUNK\r\n*END\r\nID=9;NAME=After\r\n");
-    ASSERT_EQ(sets.size(), 3);
-    EXPECT_EQ(sets[0].ID, 1);
-    EXPECT_EQ(sets[0].Name, "Home");
-    EXPECT_EQ(sets[1].ID, 2);
-    EXPECT_EQ(sets[1].Name, "Profile set 2");
-    EXPECT_EQ(sets[2].ID, 0);  // fields are looked up with exact case
-    EXPECT_EQ(sets[2].Name, "Profile set 0");
-}
-
-TEST(FirmwareGate, RequiresOneOneThree) {
-    EXPECT_FALSE(IsFirmwareSupported({1, 1, 2}));
-    EXPECT_FALSE(IsFirmwareSupported({0, 9, 9}));
-    EXPECT_FALSE(IsFirmwareSupported({1, 0, 9}));
-    EXPECT_TRUE(IsFirmwareSupported({1, 1, 3}));
-    EXPECT_TRUE(IsFirmwareSupported({1, 2, 0}));
-    EXPECT_TRUE(IsFirmwareSupported({2, 0, 0}));
-}
-
-TEST(RetryPolicy, DelaysFollowTheSchedule) {
-    const int expected[] = {300, 500, 800, 1200, 1500, 2500, 3500, 4500, 5500, 6500, 7500, 8500, 9500};
-    for (int n = 0; n <= 12; ++n) EXPECT_EQ(RetryDelayMs(n), expected[n]) << n;
-}
-
-TEST(RetryPolicy, TransientErrorsAreLostOrBusyPorts) {
-    EXPECT_TRUE(IsTransientPortError(TPortError(EIO, "read failed")));
-    EXPECT_TRUE(IsTransientPortError(std::runtime_error("The device is NOT READY")));
-    EXPECT_TRUE(IsTransientPortError(std::runtime_error("I/O error 105")));
-    EXPECT_FALSE(IsTransientPortError(TPortError(EINVAL, "bad argument")));
-    EXPECT_FALSE(IsTransientPortError(std::runtime_error("Profile set could not be parsed.")));
 }

@@ -1,6 +1,6 @@
-#include "maintenance/WebUpdateFirmwareWatch.h"
-#include "maintenance/WebUpdateLocations.h"
-#include "maintenance/WebUpdateVersion.h"
+#include "update/WebUpdateFirmwareWatch.h"
+#include "update/WebUpdateLocations.h"
+#include "update/WebUpdateVersion.h"
 
 #include <gtest/gtest.h>
 

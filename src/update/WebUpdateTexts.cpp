@@ -1,4 +1,4 @@
-#include "maintenance/WebUpdateTexts.h"
+#include "update/WebUpdateTexts.h"
 
 namespace veltramx {
 namespace {

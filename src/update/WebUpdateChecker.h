@@ -4,8 +4,8 @@
 // thread for up to the request time-outs; call them off the GUI thread. None of them throws.
 #pragma once
 
-#include "maintenance/WebUpdateLocations.h"
-#include "maintenance/WebUpdateVersion.h"
+#include "update/WebUpdateLocations.h"
+#include "update/WebUpdateVersion.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,8 @@
 // The PDF report, read back with pdfinfo and pdftotext.
 #include "ProfileReportPdf.h"
 #include "i18n/TextCatalogue.h"
-#include "maintenance/ProfileReportPrint.h"
 #include "profile/TextEncoding.h"
+#include "report/ProfileReportPrint.h"
 #include "support/TempDir.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "maintenance/WebUpdateChecker.h"
-#include "maintenance/WebUpdateHttp.h"
-#include "maintenance/WebUpdateStartupCheck.h"
 #include "support/WebUpdateTestEnv.h"
+#include "update/WebUpdateChecker.h"
+#include "update/WebUpdateHttp.h"
+#include "update/WebUpdateStartupCheck.h"
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "maintenance/WebUpdateFirmwareWatch.h"
+#include "update/WebUpdateFirmwareWatch.h"
 
 #include "device/DeviceSysInfo.h"
-#include "maintenance/WebUpdateLocalFirmware.h"
+#include "update/WebUpdateLocalFirmware.h"
 
 namespace veltramx {
 

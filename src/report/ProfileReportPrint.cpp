@@ -1,4 +1,4 @@
-#include "maintenance/ProfileReportPrint.h"
+#include "report/ProfileReportPrint.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "maintenance/WebUpdateFirmwareWatch.h"
-#include "maintenance/WebUpdateLocalFirmware.h"
-#include "maintenance/WebUpdateVersion.h"
 #include "support/WebUpdateTestEnv.h"
+#include "update/WebUpdateFirmwareWatch.h"
+#include "update/WebUpdateLocalFirmware.h"
+#include "update/WebUpdateVersion.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -1,4 +1,4 @@
-#include "maintenance/WebUpdateVersion.h"
+#include "update/WebUpdateVersion.h"
 
 #include "device/DeviceSysInfo.h"
 

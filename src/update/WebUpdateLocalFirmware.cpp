@@ -1,6 +1,6 @@
-#include "maintenance/WebUpdateLocalFirmware.h"
+#include "update/WebUpdateLocalFirmware.h"
 
-#include "maintenance/WebUpdateVersion.h"
+#include "update/WebUpdateVersion.h"
 
 #include <zip.h>
 #include <QDir>

@@ -2,7 +2,7 @@
 // file in the user's documents folder and is opened in the desktop's PDF viewer.
 #pragma once
 
-#include "maintenance/ProfileReport.h"
+#include "report/ProfileReport.h"
 
 #include <functional>
 

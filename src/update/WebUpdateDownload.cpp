@@ -1,7 +1,7 @@
-#include "maintenance/WebUpdateDownload.h"
+#include "update/WebUpdateDownload.h"
 
 #include "device/TimeScale.h"
-#include "maintenance/WebUpdateTexts.h"
+#include "update/WebUpdateTexts.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

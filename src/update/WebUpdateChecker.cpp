@@ -1,7 +1,7 @@
-#include "maintenance/WebUpdateChecker.h"
+#include "update/WebUpdateChecker.h"
 
-#include "maintenance/WebUpdateHttp.h"
-#include "maintenance/WebUpdateLocalFirmware.h"
+#include "update/WebUpdateHttp.h"
+#include "update/WebUpdateLocalFirmware.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "maintenance/WebUpdateStartupCheck.h"
+#include "update/WebUpdateStartupCheck.h"
 
-#include "maintenance/WebUpdateTexts.h"
+#include "update/WebUpdateTexts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "maintenance/WebUpdate.h"
+#include "update/WebUpdate.h"
 
 #include "device/DeviceSysInfo.h"
-#include "maintenance/WebUpdateTexts.h"
+#include "update/WebUpdateTexts.h"
 
 #include <QDesktopServices>
 #include <QDir>

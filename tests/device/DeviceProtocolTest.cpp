@@ -16,6 +16,15 @@
 using namespace veltramx;
 using veltramx::test::TSimProcess;
 
+TEST(FirmwareGate, RequiresOneOneThree) {
+    EXPECT_FALSE(IsFirmwareSupported({1, 1, 2}));
+    EXPECT_FALSE(IsFirmwareSupported({0, 9, 9}));
+    EXPECT_FALSE(IsFirmwareSupported({1, 0, 9}));
+    EXPECT_TRUE(IsFirmwareSupported({1, 1, 3}));
+    EXPECT_TRUE(IsFirmwareSupported({1, 2, 0}));
+    EXPECT_TRUE(IsFirmwareSupported({2, 0, 0}));
+}
+
 namespace {
 
 class ProtocolTest : public ::testing::Test {

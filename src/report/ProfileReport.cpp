@@ -1,4 +1,4 @@
-#include "maintenance/ProfileReport.h"
+#include "report/ProfileReport.h"
 
 #include "i18n/KeyNames.h"
 #include "i18n/TextCatalogue.h"

@@ -1,7 +1,7 @@
 // The update questions asked once after start-up.
 #pragma once
 
-#include "maintenance/WebUpdateChecker.h"
+#include "update/WebUpdateChecker.h"
 
 #include <QMetaType>
 #include <QString>

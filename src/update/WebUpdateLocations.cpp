@@ -1,4 +1,4 @@
-#include "maintenance/WebUpdateLocations.h"
+#include "update/WebUpdateLocations.h"
 
 #include <QDir>
 #include <QFile>
