@@ -5,8 +5,8 @@
 #include "app/ExceptionFilter.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
-#include "app/SplashForm.h"
-#include "app/Theme.h"
+#include "ui/SplashForm.h"
+#include "ui/Theme.h"
 
 int main(int argc, char** argv) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
