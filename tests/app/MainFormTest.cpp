@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -17,11 +18,11 @@
 #include "app/MainForm.h"
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
+#include "support/QtApp.h"
 #include "support/TempDir.h"
 #include "ui/KeyCaptureEdit.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
-#include "ui/WidgetTestApp.h"
 
 namespace veltramx {
 namespace {
@@ -31,7 +32,7 @@ namespace {
 // Widgets need the application object before the fixture's members exist.
 struct TWidgetApp {
     TWidgetApp() {
-        test::WidgetTestApp();
+        test::QtApp<QApplication>();
         QStandardPaths::setTestModeEnabled(true);
     }
 };
@@ -461,7 +462,7 @@ TEST_F(MainFormTest, SavingWithoutADeviceSaysSo) {
 }
 
 TEST(SplashTest, GoesAwayAfterItsTimeFromTheFirstPaint) {
-    test::WidgetTestApp();
+    test::QtApp<QApplication>();
     TFormSplash splash(20);
     EXPECT_FALSE(splash.IsInitialized());
     splash.show();
