@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TProfileList list;
     try {
         list = ProfileListFromText(DecodeTextFile(std::string_view(reinterpret_cast<const char*>(data), size)));
-    } catch (const TJsonReadError&) {
+    } catch (const EJsonReadError&) {
         return 0;
     }
     const std::string written = ProfileListToText(list);

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/DemoProfiles.h"
-#include "app/FakeDeviceSeam.h"
 #include "app/MainForm.h"
+#include "support/DemoProfiles.h"
+#include "support/FakeDeviceConnection.h"
 #include "ui/Theme.h"
 
 using namespace veltramx;
@@ -43,14 +43,14 @@ BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
 // A profile set arriving from the device until the window shows it; the resident memory
 // afterwards is reported as a counter.
 void BM_ProfileSetShown(benchmark::State& state) {
-    test::TFakeDeviceSeam device;
+    test::TFakeDeviceConnection device;
     TMainform window;
-    window.SetDeviceSeam(&device);
+    window.SetDeviceConnection(&device);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not shown");
     const TProfileSet set = test::DemoProfileSet();
     for (auto _ : state) {
-        emit device.ProfilesLoaded(set);
+        emit device.profilesLoaded(set);
         QCoreApplication::processEvents();
     }
     state.counters["resident_MB"] = ResidentMegabytes();

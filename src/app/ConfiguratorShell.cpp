@@ -22,7 +22,7 @@ TConfiguratorShell::TConfiguratorShell(TMainform& window)
     : QObject(&window)
     , FWindow(window)
     , FController(FLog)
-    , FSeam(FController)
+    , FConnection(FController)
     , FWizard(&window)
     , FMaintenance(FController, TMaintenancePaths::Default())
     , FSpecial(new TfrmSpecial(FMaintenance, &window))
@@ -30,32 +30,32 @@ TConfiguratorShell::TConfiguratorShell(TMainform& window)
     , FWebWindow(new TfrmWebUpdate(FWebUpdate, &window))
     , FFirmwareWatch(FWebUpdate.Checker().Locations().FirmwareFolder) {
     FController.SetSetupWizard(&FWizard);
-    FWindow.SetDeviceSeam(&FSeam);
+    FWindow.SetDeviceConnection(&FConnection);
     connect(&FController, &TConnectionController::notifyUser, this,
             [](const QString& name, const QString& title, const QString& text) { NotifyUser(name, title, text); });
 
     connect(&FController, &TConnectionController::portsChanged, &FWindow, &TMainform::SetPorts);
-    connect(&FWindow, &TMainform::PortPicked, &FController, &TConnectionController::SelectPort);
+    connect(&FWindow, &TMainform::portPicked, &FController, &TConnectionController::SelectPort);
     // Support requests: the diagnostics log is saved with Ctrl+Shift+L.
     auto* saveLog = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")), &FWindow);
     connect(saveLog, &QShortcut::activated, this, &TConfiguratorShell::SaveDiagnosticsLog);
-    connect(&FWindow, &TMainform::SysInfoRequested, &FController, &TConnectionController::QuerySysInfo);
+    connect(&FWindow, &TMainform::sysInfoRequested, &FController, &TConnectionController::QuerySysInfo);
     connect(&FController, &TConnectionController::sysInfoQueried, this, &TConfiguratorShell::ShowSysInfo);
-    connect(&FWindow, &TMainform::MaintenanceRequested, FSpecial, [this] {
+    connect(&FWindow, &TMainform::maintenanceRequested, FSpecial, [this] {
         FSpecial->show();
         FSpecial->raise();
         FSpecial->activateWindow();
     });
-    connect(&FWindow, &TMainform::ReportRequested, this, &TConfiguratorShell::PrintReport);
+    connect(&FWindow, &TMainform::reportRequested, this, &TConfiguratorShell::PrintReport);
     connect(FSpecial, &TfrmSpecial::printConfigurationRequested, this, &TConfiguratorShell::PrintReport);
 
-    connect(&FWebUpdate, &TWebUpdate::StartupCheckDone, this, &TConfiguratorShell::AskStartupQuestions);
-    connect(&FWebUpdate, &TWebUpdate::QuitRequested, qApp, &QApplication::quit, Qt::QueuedConnection);
+    connect(&FWebUpdate, &TWebUpdate::startupCheckDone, this, &TConfiguratorShell::AskStartupQuestions);
+    connect(&FWebUpdate, &TWebUpdate::quitRequested, qApp, &QApplication::quit, Qt::QueuedConnection);
     FFwWatchTimer.setInterval(TFirmwareWatch::IntervalMs);
     connect(&FFwWatchTimer, &QTimer::timeout, this, &TConfiguratorShell::FirmwareWatchTick);
 }
 
-TConfiguratorShell::~TConfiguratorShell() { FWindow.SetDeviceSeam(nullptr); }
+TConfiguratorShell::~TConfiguratorShell() { FWindow.SetDeviceConnection(nullptr); }
 
 void TConfiguratorShell::Start() {
     FController.SetInitDone(true);

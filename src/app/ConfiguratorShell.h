@@ -1,11 +1,11 @@
 // Everything the running configurator consists of besides the main window: the
-// diagnostics log, the connection controller and its seam, the setup wizard, the
+// diagnostics log, the connection controller and the window's connection to it, the setup wizard, the
 // notifications, the device information, maintenance and web update windows, the profile
 // report, the start-up update check and the firmware folder watch. It wires them to the
 // window once.
 #pragma once
 
-#include "app/ControllerSeam.h"
+#include "app/ControllerConnection.h"
 #include "device/ConnectionController.h"
 #include "device/DiagnosticsLog.h"
 #include "maintenance/MaintenanceFlow.h"
@@ -48,7 +48,7 @@ private:
     TMainform& FWindow;
     TDiagnosticsLog FLog;
     TConnectionController FController;
-    TControllerSeam FSeam;
+    TControllerConnection FConnection;
     TDialogSetupWizard FWizard;
     TMaintenanceFlow FMaintenance;
     TfrmSpecial* FSpecial;

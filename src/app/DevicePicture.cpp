@@ -39,13 +39,13 @@ TDevicePicture::TDevicePicture(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 8; ++i) {
         FSwitchAreas[i] = new THotSpot(i, this);
         FSwitchAreas[i]->setObjectName(QStringLiteral("Layout_SW%1").arg(i + 1));
-        connect(FSwitchAreas[i], &THotSpot::Clicked, this, &TDevicePicture::SwitchAreaClicked);
+        connect(FSwitchAreas[i], &THotSpot::clicked, this, &TDevicePicture::switchAreaClicked);
     }
     static const char* const areaNames[3] = {"Layout_OKBTN", "Layout1", "Layout2"};
     for (int b = 0; b < 3; ++b) {
         FFrontAreas[b] = new THotSpot(b, this);
         FFrontAreas[b]->setObjectName(areaNames[b]);
-        connect(FFrontAreas[b], &THotSpot::Clicked, this, &TDevicePicture::FrontButtonClicked);
+        connect(FFrontAreas[b], &THotSpot::clicked, this, &TDevicePicture::frontButtonClicked);
     }
     FDisplayLabel = new QLabel(this);
     FDisplayLabel->setObjectName("DisplayLabel");

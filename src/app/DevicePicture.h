@@ -39,8 +39,8 @@ public:
     int heightForWidth(int w) const override { return int(w * BaseSize.height() / BaseSize.width()); }
 
 signals:
-    void SwitchAreaClicked(int index);
-    void FrontButtonClicked(int button);
+    void switchAreaClicked(int index);
+    void frontButtonClicked(int button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

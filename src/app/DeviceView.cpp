@@ -20,7 +20,7 @@ TDeviceView::TDeviceView(QWidget* parent) : QWidget(parent) {
         button->setProperty("class", "SwitchButton");
         button->setCursor(Qt::PointingHandCursor);
         button->setProperty("tag", i);
-        connect(button, &QPushButton::clicked, this, [this, i] { emit SwitchButtonClicked(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { emit switchButtonClicked(i); });
         FButtons[i] = button;
         FGlows[i] = new TGlow(button, theme::Current().InitialGlow, false);
     }

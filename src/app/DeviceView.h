@@ -29,7 +29,7 @@ public:
     QSize sizeHint() const override { return {760, 420}; }
 
 signals:
-    void SwitchButtonClicked(int index);
+    void switchButtonClicked(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -23,7 +23,7 @@ void THotSpot::leaveEvent(QEvent*) {
 }
 
 void THotSpot::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Clicked(FTag);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(FTag);
 }
 
 void THotSpot::paintEvent(QPaintEvent*) {

@@ -12,7 +12,7 @@ public:
     bool IsHighlighted() const { return FHighlighted; }
 
 signals:
-    void Clicked(int tag);
+    void clicked(int tag);
 
 protected:
     void enterEvent(QEnterEvent* event) override;

@@ -23,7 +23,7 @@ TInputPanel::TInputPanel(TProfileListEditor& editor, QWidget* parent) : QFrame(p
     back->setObjectName("Button2");
     back->setFixedSize(32, 32);
     back->setToolTip("Close");
-    connect(back, &QPushButton::clicked, this, &TInputPanel::CloseRequested);
+    connect(back, &QPushButton::clicked, this, &TInputPanel::closeRequested);
     auto* title = new QLabel("Input Configuration", this);
     title->setStyleSheet("font-size: 13pt; font-weight: 600;");
     header->addWidget(back);

@@ -29,7 +29,7 @@ public:
     TKeyCaptureEdit* KeyComboJMC() const { return FKeyJMC; }
 
 signals:
-    void CloseRequested();
+    void closeRequested();
 
 private:
     struct TFilterRow {

@@ -94,12 +94,12 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     root->addWidget(MemoLog);
     setCentralWidget(central);
 
-    connect(FSwitchPanel, &TSwitchPanel::SwitchEdited, this, [this] {
+    connect(FSwitchPanel, &TSwitchPanel::switchEdited, this, [this] {
         UpdateSwitchButtons();
         UpdateMotionPanelVisibility();
     });
-    connect(FSwitchPanel, &TSwitchPanel::CloseRequested, Layout_Panels, &QWidget::hide);
-    connect(FInputPanel, &TInputPanel::CloseRequested, this, [this] {
+    connect(FSwitchPanel, &TSwitchPanel::closeRequested, Layout_Panels, &QWidget::hide);
+    connect(FInputPanel, &TInputPanel::closeRequested, this, [this] {
         if (FInputPanel->isVisibleTo(this)) FInputPanel->ReadInputSettingsFromUI();
         Layout_Panels->hide();
     });
@@ -147,9 +147,9 @@ void TMainform::CreateActions() {
     connect(ActionRedo, &QAction::triggered, this, [this] { FEditor.Redo(); });
     connect(ActionSaveProfile, &QAction::triggered, this, &TMainform::ActionSaveProfileExecute);
     connect(ActionLoadProfiles, &QAction::triggered, this, &TMainform::LoadProfilesClicked);
-    connect(ActionPrintConfiguration, &QAction::triggered, this, &TMainform::ReportRequested);
-    connect(ActionSysInfo, &QAction::triggered, this, &TMainform::SysInfoRequested);
-    connect(ActionAdvanced, &QAction::triggered, this, &TMainform::MaintenanceRequested);
+    connect(ActionPrintConfiguration, &QAction::triggered, this, &TMainform::reportRequested);
+    connect(ActionSysInfo, &QAction::triggered, this, &TMainform::sysInfoRequested);
+    connect(ActionAdvanced, &QAction::triggered, this, &TMainform::maintenanceRequested);
     connect(ActionLoadfromVeltra, &QAction::triggered, this, [this] {
         if (FDevice) FDevice->ReadProfileSet();
     });
@@ -202,7 +202,7 @@ void TMainform::BuildToolbar(QWidget* bar) {
     ComboBoxPorts->setToolTip("Serial port of the Veltra MX");
     ComboBoxPorts->setMinimumWidth(150);
     ComboBoxPorts->setPlaceholderText("No device");
-    connect(ComboBoxPorts, &QComboBox::activated, this, [this] { emit PortPicked(ComboBoxPorts->currentText()); });
+    connect(ComboBoxPorts, &QComboBox::activated, this, [this] { emit portPicked(ComboBoxPorts->currentText()); });
     row->addWidget(ComboBoxPorts);
     auto* read = ToolButton(ActionLoadfromVeltra, bar);
     read->setObjectName("SpeedButton5");
@@ -290,12 +290,12 @@ QWidget* TMainform::BuildCentre() {
     layout->addWidget(FInputRow);
     layout->addWidget(BuildMotionRow(), 0, Qt::AlignHCenter);
 
-    connect(FDeviceView, &TDeviceView::SwitchButtonClicked, this, [this](int i) {
+    connect(FDeviceView, &TDeviceView::switchButtonClicked, this, [this](int i) {
         ShowSwitchPanel();
         SelectSwitch(i);
     });
-    connect(FDeviceView->Picture(), &TDevicePicture::SwitchAreaClicked, this, &TMainform::PerformSwitchOnDevice);
-    connect(FDeviceView->Picture(), &TDevicePicture::FrontButtonClicked, this, [this](int button) {
+    connect(FDeviceView->Picture(), &TDevicePicture::switchAreaClicked, this, &TMainform::PerformSwitchOnDevice);
+    connect(FDeviceView->Picture(), &TDevicePicture::frontButtonClicked, this, [this](int button) {
         if (FDevice) FDevice->PressFrontButton(button);
     });
     connect(FInputRow->ButtonUSB(), &QPushButton::clicked, this, [this] { InputButtonClicked(true); });
@@ -362,18 +362,18 @@ void TMainform::SetDialogs(TMainformDialogs dialogs) {
     FDialogs = std::move(dialogs);
 }
 
-void TMainform::SetDeviceSeam(TDeviceSeam* device) {
+void TMainform::SetDeviceConnection(IDeviceConnection* device) {
     if (FDevice) disconnect(FDevice, nullptr, this, nullptr);
     FDevice = device;
     if (device) {
-        connect(device, &TDeviceSeam::ConnectedChanged, this, [this](bool connected) {
+        connect(device, &IDeviceConnection::connectedChanged, this, [this](bool connected) {
             if (!connected) DeviceDisconnected();
             ActionList1Update();
         });
-        connect(device, &TDeviceSeam::ProfilesLoaded, this,
+        connect(device, &IDeviceConnection::profilesLoaded, this,
                 [this](const TProfileSet& set) { FEditor.ShowSetFromDevice(set); });
-        connect(device, &TDeviceSeam::ErrorText, this, [this](const QString& text) { FDialogs.Message(text); });
-        connect(device, &TDeviceSeam::LogLine, this, &TMainform::AppendLog);
+        connect(device, &IDeviceConnection::errorText, this, [this](const QString& text) { FDialogs.Message(text); });
+        connect(device, &IDeviceConnection::logLine, this, &TMainform::AppendLog);
     }
     ActionList1Update();
 }
@@ -384,11 +384,11 @@ void TMainform::WireEditor() {
         ReadNameAndMotionFromUI();
         FInputPanel->ReadInputSettingsFromUI();
     });
-    connect(&FEditor, &TProfileListEditor::EntriesChanged, this, &TMainform::MirrorEntries);
-    connect(&FEditor, &TProfileListEditor::ActiveProfileShown, this, &TMainform::ShowActiveProfile);
-    connect(&FEditor, &TProfileListEditor::ActiveProfileRestored, this, &TMainform::RefreshFromActiveProfile);
-    connect(&FEditor, &TProfileListEditor::HistoryChanged, this, &TMainform::ActionList1Update);
-    connect(&FEditor, &TProfileListEditor::SendProfileSet, this, [this](const TProfileSet& set) {
+    connect(&FEditor, &TProfileListEditor::entriesChanged, this, &TMainform::MirrorEntries);
+    connect(&FEditor, &TProfileListEditor::activeProfileShown, this, &TMainform::ShowActiveProfile);
+    connect(&FEditor, &TProfileListEditor::activeProfileRestored, this, &TMainform::RefreshFromActiveProfile);
+    connect(&FEditor, &TProfileListEditor::historyChanged, this, &TMainform::ActionList1Update);
+    connect(&FEditor, &TProfileListEditor::sendProfileSet, this, [this](const TProfileSet& set) {
         if (FDevice && FDevice->IsConnected())
             FDevice->WriteProfileSet(set);
         else
@@ -654,11 +654,6 @@ void TMainform::DeviceDisconnected() {
     EditProfileName->clear();
     FShowingProfile = false;
     FDeviceView->Picture()->DisplayLabel()->setText(EditProfileName->text());
-}
-
-void TMainform::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    FInitDone = true;
 }
 
 void TMainform::closeEvent(QCloseEvent* event) {

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "editor/DeviceSeam.h"
+#include "editor/DeviceConnection.h"
 #include "editor/ProfileListEditor.h"
 #include "editor/SwitchTexts.h"
 #include "i18n/I18nManager.h"
@@ -48,7 +48,7 @@ public:
 
     void SetDialogs(TMainformDialogs dialogs);
     // Wires the device controller; the window does not own it.
-    void SetDeviceSeam(TDeviceSeam* device);
+    void SetDeviceConnection(IDeviceConnection* device);
 
     TProfileListEditor& Editor() { return FEditor; }
     TSwitchPanel* SwitchPanel() const { return FSwitchPanel; }
@@ -64,8 +64,6 @@ public:
     void AppendLog(const QString& line);
     // The adapter's ports, the first one selected.
     void SetPorts(const QStringList& ports);
-    // The window has been shown once: device reads and USB arrivals may run.
-    bool IsInitDone() const { return FInitDone; }
 
     // The switch clipboard of the copy action.
     struct TSwitchClipboard {
@@ -91,15 +89,14 @@ public:
     void ToggleInputPanel();
 
 signals:
-    void SysInfoRequested();
-    void MaintenanceRequested();
-    void ReportRequested();
+    void sysInfoRequested();
+    void maintenanceRequested();
+    void reportRequested();
     // The user picked a port in the port list.
-    void PortPicked(const QString& port);
+    void portPicked(const QString& port);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -131,9 +128,8 @@ private:
     std::shared_ptr<const TKeyMappingList> FKeyMapping;
     TSwitchTextContext FTexts;
     TMainformDialogs FDialogs;
-    TDeviceSeam* FDevice = nullptr;
+    IDeviceConnection* FDevice = nullptr;
     TSwitchClipboard FClipboard;
-    bool FInitDone = false;
     bool FShowingProfile = false;
 
     QComboBox* ComboBoxPorts = nullptr;

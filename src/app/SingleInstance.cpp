@@ -19,7 +19,7 @@ TSingleInstance::TSingleInstance(QString serverName, QObject* parent)
         while (QLocalSocket* socket = FServer.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->canReadLine() && socket->readLine().trimmed() == "show") emit ShowRequested();
+                if (socket->canReadLine() && socket->readLine().trimmed() == "show") emit showRequested();
                 socket->disconnectFromServer();
             });
         }

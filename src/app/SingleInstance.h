@@ -22,7 +22,7 @@ public:
 
 signals:
     // Another instance asked this one to bring its window to the front.
-    void ShowRequested();
+    void showRequested();
 
 private:
     bool SendShowToRunningInstance();

@@ -33,7 +33,7 @@ TSwitchPanel::TSwitchPanel(TProfileListEditor& editor, const TSwitchTextContext&
     back->setObjectName("ButtonCloseConfig");
     back->setFixedSize(32, 32);
     back->setToolTip("Close");
-    connect(back, &QPushButton::clicked, this, &TSwitchPanel::CloseRequested);
+    connect(back, &QPushButton::clicked, this, &TSwitchPanel::closeRequested);
     auto* title = new QLabel("Switch Configuration", this);
     title->setObjectName("LabelTitle");
     title->setProperty("class", "PanelTitle");
@@ -268,7 +268,7 @@ void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
     default: break;
     }
     FillRowValues(b);
-    emit SwitchEdited();
+    emit switchEdited();
 }
 
 void TSwitchPanel::FillRowValues(const TSwitchBehavior& b) {
@@ -324,7 +324,7 @@ void TSwitchPanel::KeyCombiModeChanged(int index) {
     TSwitchBehavior& b = ShownBehavior();
     if ((index == 0 || index == 1) && b.SwitchType == TSwitchType::stKeyCombination) {
         b.KeyCombination.KeyCombiMode = TKeyCombiMode(index);
-        emit SwitchEdited();
+        emit switchEdited();
     }
 }
 
@@ -334,7 +334,7 @@ void TSwitchPanel::KeyComboTextChanged() {
     TKeyCaptureEdit* key = KeyComboEdit();
     if (key && b.SwitchType == TSwitchType::stKeyCombination) {
         b.KeyCombination.HIDKeyConfig = key->KeyCombo();
-        emit SwitchEdited();
+        emit switchEdited();
     }
 }
 
@@ -346,7 +346,7 @@ void TSwitchPanel::KeySequenceChanged(const QString& text) {
     sequence.Clear();
     if (const auto mapping = FTexts.KeyMapping ? FTexts.KeyMapping() : nullptr) FromString(sequence, text, *mapping);
     b.KeySequence = sequence;
-    emit SwitchEdited();
+    emit switchEdited();
 }
 
 void TSwitchPanel::ConsumerCategoryChanged(int index) {
@@ -418,7 +418,7 @@ void TSwitchPanel::ApplySwitchDetailFields(int index) {
     }
     FEditor.ActiveProfile.SwitchConfigs[index].ShortPress = b;
     FEditor.RecordEdit();
-    emit SwitchEdited();
+    emit switchEdited();
 }
 
 void TSwitchPanel::ChangeProfileKindChanged(int index) {
@@ -432,13 +432,13 @@ void TSwitchPanel::ChangeProfileKindChanged(int index) {
 void TSwitchPanel::ChangeProfileTargetChanged(int index) {
     if (FFilling || index < 0) return;
     ShownBehavior().ProfileChange.TargetProfileIndex = std::uint8_t(index);
-    emit SwitchEdited();
+    emit switchEdited();
 }
 
 void TSwitchPanel::TremorActionChanged(int index) {
     if (FFilling || index < 0) return;
     ShownBehavior().TremorAction = TTremorAction(index);
-    emit SwitchEdited();
+    emit switchEdited();
 }
 
 }  // namespace veltramx

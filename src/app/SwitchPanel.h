@@ -36,8 +36,8 @@ public:
 
 signals:
     // A switch's action changed: captions, glows and the motion row need a refresh.
-    void SwitchEdited();
-    void CloseRequested();
+    void switchEdited();
+    void closeRequested();
 
 private:
     TSwitchBehavior& ShownBehavior();

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     veltramx::TMainform window;
-    QObject::connect(&instance, &veltramx::TSingleInstance::ShowRequested, &window, [&window] {
+    QObject::connect(&instance, &veltramx::TSingleInstance::showRequested, &window, [&window] {
         window.show();
         window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window.raise();

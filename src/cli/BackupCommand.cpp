@@ -34,7 +34,7 @@ int RunBackup(const std::vector<std::string>& args) {
     std::error_code error;
     fs::create_directories(dir, error);
     if (error || !fs::is_directory(dir))
-        throw TCliError(ExitFailure, dir.string() + ": cannot be used as a folder" +
+        throw ECliError(ExitFailure, dir.string() + ": cannot be used as a folder" +
                                          (error ? " (" + error.message() + ")" : std::string()));
 
     TDeviceSession session(line.Value("--port"));

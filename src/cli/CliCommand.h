@@ -16,9 +16,9 @@ enum TExitCode : int {
 };
 
 // Ends a command with an exit code and one line for standard error.
-class TCliError : public std::runtime_error {
+class ECliError : public std::runtime_error {
 public:
-    TCliError(TExitCode code, const std::string& message) : std::runtime_error(message), FCode(code) {}
+    ECliError(TExitCode code, const std::string& message) : std::runtime_error(message), FCode(code) {}
     TExitCode Code() const { return FCode; }
 
 private:

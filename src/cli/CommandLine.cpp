@@ -59,7 +59,7 @@ const std::vector<std::string>& TCommandLine::Operands(std::size_t count) const 
 }
 
 void TCommandLine::UsageError(const std::string& problem) const {
-    throw TCliError(ExitInvalidInput, problem + "; usage: veltramx-cli " + std::string(FCommand.Name) + " " +
+    throw ECliError(ExitInvalidInput, problem + "; usage: veltramx-cli " + std::string(FCommand.Name) + " " +
                                           std::string(FCommand.Arguments) + " (see veltramx-cli " +
                                           std::string(FCommand.Name) + " --help)");
 }

@@ -1,6 +1,6 @@
 // The options and operands of one command: "--name VALUE", "--name=VALUE" and flags, in
 // any order; anything not starting with "-" is an operand. A wrong command line raises a
-// TCliError (invalid input) naming the command's usage.
+// ECliError (invalid input) naming the command's usage.
 #pragma once
 
 #include "cli/CliCommand.h"

@@ -31,7 +31,7 @@ void TControllerSession::Wait(int timeoutMs, const std::string& timeoutMessage) 
     if (!FDone) FLoop.exec();
     FDone = false;
     if (FError) {
-        const TCliError error = *FError;
+        const ECliError error = *FError;
         FError.reset();
         throw error;
     }

@@ -18,7 +18,7 @@ public:
 
     TConnectionController& Controller() { return FController; }
 
-    // Opens the port through the controller; raises a TCliError (failure) with the
+    // Opens the port through the controller; raises a ECliError (failure) with the
     // transport's reason when it cannot be opened.
     void Open(const QString& port);
 
@@ -33,7 +33,7 @@ private:
     TDiagnosticsLog FLog;
     TConnectionController FController;
     QEventLoop FLoop;
-    std::optional<TCliError> FError;
+    std::optional<ECliError> FError;
     bool FDone = false;  // Finish or Fail came before the loop ran
 };
 

@@ -6,7 +6,7 @@
 namespace veltramx::cli {
 namespace {
 
-[[noreturn]] void Unreachable(const QString& text) { throw TCliError(ExitFailure, text.toStdString()); }
+[[noreturn]] void Unreachable(const QString& text) { throw ECliError(ExitFailure, text.toStdString()); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ TDeviceSession::TDeviceSession(const std::optional<std::string>& requestedPort)
 }
 
 void TDeviceSession::Fail(const std::string& problem) const {
-    throw TCliError(ExitFailure, FPortPath.toStdString() + ": " + problem);
+    throw ECliError(ExitFailure, FPortPath.toStdString() + ": " + problem);
 }
 
 void TDeviceSession::ConfirmTaken() {

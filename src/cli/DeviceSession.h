@@ -1,5 +1,5 @@
 // The adapter for the short commands: its port found as the window finds it, opened on
-// this thread, and the window's protocol exchanges over it. Failures raise a TCliError
+// this thread, and the window's protocol exchanges over it. Failures raise a ECliError
 // (failure) with one line that says what to do.
 #pragma once
 

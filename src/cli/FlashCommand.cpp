@@ -15,8 +15,8 @@ void CheckFirmwareFile(const std::string& file) {
     const QFileInfo info(QString::fromStdString(file));
     const QString suffix = info.suffix().toLower();
     if (suffix != QLatin1String("zip") && suffix != QLatin1String("bin"))
-        throw TCliError(ExitInvalidInput, file + ": not a firmware file (use a .zip package or a .bin image)");
-    if (!info.isFile() || !info.isReadable()) throw TCliError(ExitInvalidInput, file + ": cannot be read");
+        throw ECliError(ExitInvalidInput, file + ": not a firmware file (use a .zip package or a .bin image)");
+    if (!info.isFile() || !info.isReadable()) throw ECliError(ExitInvalidInput, file + ": cannot be read");
 }
 
 // The adapter's port; none when no port is named and only an adapter in its bootloader is
@@ -40,7 +40,7 @@ int RunFlash(const std::vector<std::string>& args) {
     PrintOutcome(RunMaintenance({PortToOpen(line.Value("--port")), line.Value("--tools"),
                                  [image](TMaintenanceFlow& flow) {
                                      if (!flow.CheckApplicationTool())
-                                         throw TCliError(ExitFailure, "flashing tool not found: " +
+                                         throw ECliError(ExitFailure, "flashing tool not found: " +
                                                                           flow.Paths().ApplicationTool().toStdString());
                                      flow.Action_FirmwareUpdateExecute(image);
                                  }}),

@@ -55,14 +55,14 @@ TMaintenanceOutcome RunMaintenance(const TMaintenanceRun& run) {
 
     try {
         run.Start(flow);
-    } catch (const TMaintenanceError& e) {
-        throw TCliError(ExitInvalidInput, e.what());
+    } catch (const EMaintenanceError& e) {
+        throw ECliError(ExitInvalidInput, e.what());
     }
     session.Wait(FlowTimeoutMs, "the adapter did not come back in time");
     EndProgressValue();
-    if (!failure.empty()) throw TCliError(ExitFailure, failure);
+    if (!failure.empty()) throw ECliError(ExitFailure, failure);
     if (!IsSuccess(QString::fromStdString(last.Name)))
-        throw TCliError(ExitFailure, last.Message.empty() ? "the flow ended without a result" : last.Message);
+        throw ECliError(ExitFailure, last.Message.empty() ? "the flow ended without a result" : last.Message);
     return last;
 }
 

@@ -13,7 +13,7 @@ namespace veltramx::cli {
 struct TMaintenanceRun {
     std::optional<QString> Port;            // the adapter's port to open first; none: leave it closed
     std::optional<std::string> ToolFolder;  // holds mcumgr-client; default: the program's folder
-    // Starts the flow's action; a TMaintenanceError it raises is invalid input.
+    // Starts the flow's action; a EMaintenanceError it raises is invalid input.
     std::function<void(TMaintenanceFlow&)> Start;
 };
 
@@ -22,7 +22,7 @@ struct TMaintenanceOutcome {
     std::string Message;  // its text
 };
 
-// Raises a TCliError (failure) with the flow's words when it ends without the adapter
+// Raises a ECliError (failure) with the flow's words when it ends without the adapter
 // back in its application.
 TMaintenanceOutcome RunMaintenance(const TMaintenanceRun& run);
 

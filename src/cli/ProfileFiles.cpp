@@ -17,8 +17,8 @@ std::string LowerExtension(const std::filesystem::path& path) {
     return ext;
 }
 
-TCliError InputError(const std::filesystem::path& path, const std::string& problem) {
-    return TCliError(ExitInvalidInput, path.string() + ": " + problem);
+ECliError InputError(const std::filesystem::path& path, const std::string& problem) {
+    return ECliError(ExitInvalidInput, path.string() + ": " + problem);
 }
 
 }  // namespace
@@ -44,9 +44,9 @@ TProfileFile LoadProfileFile(const std::filesystem::path& path) {
             break;
         case TProfileFileKind::SetDocument: content.Set = ProfileSetFromText(DecodeTextFile(bytes)); break;
         }
-    } catch (const TProfileFileError& e) {
-        throw TCliError(ExitInvalidInput, e.what());
-    } catch (const TJsonReadError& e) {
+    } catch (const EProfileFileError& e) {
+        throw ECliError(ExitInvalidInput, e.what());
+    } catch (const EJsonReadError& e) {
         throw InputError(path, e.what());
     }
     content.Profiles.assign(content.Set.Profiles, content.Set.Profiles + content.Set.ProfileCount);
@@ -71,14 +71,14 @@ void SaveProfileFile(const std::filesystem::path& path, const TProfileFile& cont
         case TProfileFileKind::List: WriteProfileListFile(path, content.Profiles); break;
         case TProfileFileKind::Image: {
             const TBytes image = SetOf(content).ToBlob();
-            if (image.empty()) throw TCliError(ExitFailure, path.string() + ": the set cannot be encoded as an image");
+            if (image.empty()) throw ECliError(ExitFailure, path.string() + ": the set cannot be encoded as an image");
             WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
             break;
         }
         case TProfileFileKind::SetDocument: WriteFileAtomically(path, ProfileSetToText(SetOf(content)) + "\r\n"); break;
         }
-    } catch (const TProfileFileError& e) {
-        throw TCliError(ExitFailure, e.what());
+    } catch (const EProfileFileError& e) {
+        throw ECliError(ExitFailure, e.what());
     }
 }
 

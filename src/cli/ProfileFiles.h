@@ -10,7 +10,7 @@ namespace veltramx::cli {
 
 enum class TProfileFileKind { List, Image, SetDocument };
 
-// Raises a TCliError (invalid input) for an extension that names none of the three.
+// Raises a ECliError (invalid input) for an extension that names none of the three.
 TProfileFileKind KindOfFile(const std::filesystem::path& path);
 
 struct TProfileFile {
@@ -19,7 +19,7 @@ struct TProfileFile {
     TProfileList Profiles;  // a list's profiles, or the set's first ProfileCount profiles
 };
 
-// Raises a TCliError (invalid input) naming the file and what is wrong.
+// Raises a ECliError (invalid input) naming the file and what is wrong.
 TProfileFile LoadProfileFile(const std::filesystem::path& path);
 
 // The set written for the content: a list becomes the set of its first ten profiles.
@@ -29,7 +29,7 @@ TProfileSet SetOf(const TProfileFile& content);
 void WarnIfProfilesDropped(const std::filesystem::path& path, const TProfileFile& content);
 
 // Writes the content in the form the path's extension names, replacing the file in one
-// step. Raises a TCliError (failure) naming the file when it cannot be written.
+// step. Raises a ECliError (failure) naming the file when it cannot be written.
 void SaveProfileFile(const std::filesystem::path& path, const TProfileFile& content);
 
 }  // namespace veltramx::cli

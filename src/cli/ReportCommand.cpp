@@ -13,13 +13,13 @@ int RunReport(const std::vector<std::string>& args) {
     const std::optional<std::string> out = line.Value("-o");
     if (!out) line.UsageError("the output file is missing (-o OUT.pdf)");
     const TProfileFile content = LoadProfileFile(in);
-    if (content.Profiles.empty()) throw TCliError(ExitInvalidInput, in.string() + ": Keine Profile vorhanden.");
+    if (content.Profiles.empty()) throw ECliError(ExitInvalidInput, in.string() + ": Keine Profile vorhanden.");
 
     const TCliTexts texts;
     try {
         ExportProfilesToPDF(content.Profiles, QString::fromStdString(*out), texts.Context());
     } catch (const EProfileReportError& e) {
-        throw TCliError(ExitFailure, e.what());
+        throw ECliError(ExitFailure, e.what());
     }
     return ExitOk;
 }

@@ -15,10 +15,10 @@ namespace {
 // Refuses what would leave the adapter without a usable set or what it could not give back.
 void CheckWritable(const std::string& file, const TProfileSet& set) {
     if (set.ProfileCount == 0)
-        throw TCliError(ExitInvalidInput, file + ": holds no profiles; the adapter keeps its set");
+        throw ECliError(ExitInvalidInput, file + ": holds no profiles; the adapter keeps its set");
     const std::size_t size = set.ToBlob().size();
     if (size == 0 || size > static_cast<std::size_t>(MaxProfileSetImageSize))
-        throw TCliError(ExitInvalidInput, file + ": the set takes " + std::to_string(size) +
+        throw ECliError(ExitInvalidInput, file + ": the set takes " + std::to_string(size) +
                                               " bytes, the adapter at most " + std::to_string(MaxProfileSetImageSize) +
                                               "; remove profiles or shorten key sequences");
 }

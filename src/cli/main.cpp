@@ -75,7 +75,7 @@ int Run(const std::vector<std::string>& argv) {
 int main(int argc, char** argv) {
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const TCliError& e) {
+    } catch (const ECliError& e) {
         std::cerr << "veltramx-cli: " << e.what() << "\n";
         return e.Code();
     } catch (const std::bad_alloc&) {

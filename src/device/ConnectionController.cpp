@@ -63,7 +63,6 @@ bool TDeviceLink::SilentReconnect() {
 struct TConnectionController::TReloadResult {
     bool SysInfoOk = false;
     TDeviceSysInfo Info;
-    QDateTime Stamp;
     bool FirmwareOk = false;
     bool TokenArrived = false;
     TProfileSetReadOutcome Outcome = TProfileSetReadOutcome::NotSent;
@@ -227,7 +226,8 @@ void TConnectionController::ReloadProfilesFromVeltra() {
         auto result = std::make_shared<TReloadResult>();
         result->Info = previous;
         TDeviceProtocol protocol = link.Protocol();
-        result->SysInfoOk = protocol.QuerySysInfo(result->Info, result->Stamp);
+        QDateTime stamp;  // the build time; the start-up check reads it from the system information
+        result->SysInfoOk = protocol.QuerySysInfo(result->Info, stamp);
         result->FirmwareOk = result->SysInfoOk && IsFirmwareSupported(result->Info.NRFCpu.AppSemVer);
         if (result->FirmwareOk) {
             try {
@@ -235,7 +235,7 @@ void TConnectionController::ReloadProfilesFromVeltra() {
                 result->TokenArrived = result->Outcome == TProfileSetReadOutcome::EmptySet ||
                                        result->Outcome == TProfileSetReadOutcome::SetReceived;
             } catch (const std::exception& e) {
-                result->TokenArrived = dynamic_cast<const TProtocolError*>(&e) != nullptr;
+                result->TokenArrived = dynamic_cast<const EProtocolError*>(&e) != nullptr;
                 result->Error = QString::fromUtf8(e.what());
                 result->Transient = IsTransientPortError(e);
             }
@@ -247,7 +247,6 @@ void TConnectionController::ReloadProfilesFromVeltra() {
 void TConnectionController::FinishReload(const TReloadResult& r) {
     FSysInfo = r.Info;
     if (!r.SysInfoOk) return;
-    FFirmwareStamp = r.Stamp;
     if (!r.FirmwareOk) {
         FLegacySetupBlocked = true;
         emit firmwareTooOld();
@@ -384,9 +383,8 @@ void TConnectionController::QuerySysInfo() {
         TDeviceSysInfo info = previous;
         QDateTime stamp;
         const bool ok = link.Protocol().QuerySysInfo(info, stamp);
-        ToGui([this, ok, info, stamp] {
+        ToGui([this, ok, info] {
             FSysInfo = info;
-            if (ok) FFirmwareStamp = stamp;
             emit sysInfoQueried(ok);
         });
     });

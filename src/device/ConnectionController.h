@@ -80,12 +80,8 @@ public:
     bool Connected() const { return FConnected; }
     QStringList Ports() const { return FPorts; }
     const TDeviceSysInfo& SysInfo() const { return FSysInfo; }
-    // Build time of the device's firmware, from the last system information; null if unknown.
-    QDateTime FirmwareStamp() const { return FFirmwareStamp; }
     bool LegacySetupBlocked() const { return FLegacySetupBlocked; }
     bool SetupInProgress() const { return FSetupInProgress; }
-    bool Sending() const { return FSending; }
-    bool ReconnectPollActive() const { return FReconnectTimer.isActive(); }
     TDiagnosticsLog& Log() { return FLog; }
 
     // Runs `step` on the GUI thread after `ms` (scaled for tests). Never cancelled.
@@ -151,7 +147,6 @@ private:
 
     QStringList FPorts;
     TDeviceSysInfo FSysInfo;
-    QDateTime FFirmwareStamp;
     bool FConnected = false;
     bool FInitDone = false;
     bool FLegacySetupBlocked = false;

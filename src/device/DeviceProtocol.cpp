@@ -90,7 +90,7 @@ bool TDeviceProtocol::ReadByteBefore(long long deadlineMs, char& byte) {
 }
 
 void TDeviceProtocol::ReadExactOrThrow(void* buffer, int count, const char* message) {
-    if (!FPort.ReadExact(buffer, count, BlockReadTimeoutMs)) throw TProtocolError(message);
+    if (!FPort.ReadExact(buffer, count, BlockReadTimeoutMs)) throw EProtocolError(message);
 }
 
 TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetReply(TProfileSet& set) {
@@ -111,15 +111,15 @@ TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetReply(TProfileSet& set) {
     ReadExactOrThrow(length.data(), 2, "Profile-set length could not be read.");
     const int n = length[0] + 256 * length[1];
     if (n == 0) return TProfileSetReadOutcome::EmptySet;
-    if (n > MaxProfileSetImageSize) throw TProtocolError("Invalid profile-set length: " + std::to_string(n));
+    if (n > MaxProfileSetImageSize) throw EProtocolError("Invalid profile-set length: " + std::to_string(n));
 
     TBytes image(static_cast<std::size_t>(n));
     ReadExactOrThrow(image.data(), n, "Profile-set data could not be read.");
     char end[4] = {};
     ReadExactOrThrow(end, 4, "End token \"*END\" could not be read.");
-    if (QByteArray(end, 4) != "*END") throw TProtocolError("Unexpected end token (expected \"*END\").");
+    if (QByteArray(end, 4) != "*END") throw EProtocolError("Unexpected end token (expected \"*END\").");
 
-    if (!set.FromBlob(image)) throw TProtocolError("Profile set could not be parsed.");
+    if (!set.FromBlob(image)) throw EProtocolError("Profile set could not be parsed.");
     return TProfileSetReadOutcome::SetReceived;
 }
 
@@ -131,9 +131,9 @@ void TDeviceProtocol::ReadEndTokenAfterEmptySet() {
 void TDeviceProtocol::SendProfileSetToDevice(const TProfileSet& set) {
     const TBytes image = set.ToBlob();
     const std::size_t length = image.size() % 65536;
-    if (length == 0) throw TProtocolError("Leerer Profil-Set-Blob");
+    if (length == 0) throw EProtocolError("Leerer Profil-Set-Blob");
     if (image.size() > static_cast<std::size_t>(MaxProfileSetImageSize))
-        throw TProtocolError("The profile set is too large for the device (" + std::to_string(image.size()) +
+        throw EProtocolError("The profile set is too large for the device (" + std::to_string(image.size()) +
                              " bytes, at most " + std::to_string(MaxProfileSetImageSize) +
                              "). Remove profiles or shorten key sequences, then save again.");
 

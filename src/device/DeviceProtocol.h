@@ -3,7 +3,7 @@
 //
 // Every exchange is synchronous and runs on the thread that calls it (the device thread);
 // one exchange at a time. Failures of the profile-set read other than its plain outcomes
-// throw TProtocolError with the text the user sees. Time-outs are the adapter's real ones,
+// throw EProtocolError with the text the user sees. Time-outs are the adapter's real ones,
 // scaled by TimeScale for tests.
 #pragma once
 
@@ -21,7 +21,7 @@ namespace veltramx {
 
 class TSerialPortHelper;
 
-class TProtocolError : public std::runtime_error {
+class EProtocolError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -51,7 +51,7 @@ public:
     TProfileSetReadOutcome ReadProfileSetReply(TProfileSet& set);
     void ReadEndTokenAfterEmptySet();
 
-    // Writes the set: "*PROFSET" CR LF, length, image, "*END" CR LF. Throws TProtocolError,
+    // Writes the set: "*PROFSET" CR LF, length, image, "*END" CR LF. Throws EProtocolError,
     // sending nothing, when the image is empty or larger than the adapter can give back.
     void SendProfileSetToDevice(const TProfileSet& set);
 

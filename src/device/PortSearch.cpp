@@ -111,10 +111,10 @@ bool ProbeOpen(const QString& node) {
     return free;
 }
 
-void GetComPortsByVidPid(const QString& VID, const QString& PID, QStringList& list, const QString& sysfsRoot) {
+void GetComPortsByVidPid(const QString& vid, const QString& pid, QStringList& list, const QString& sysfsRoot) {
     list.clear();
-    const std::uint16_t vendor = ParseHexText(VID);
-    const std::uint16_t product = ParseHexText(PID);
+    const std::uint16_t vendor = ParseHexText(vid);
+    const std::uint16_t product = ParseHexText(pid);
     if (vendor == 0) return;
     for (const TSerialPortInfo& port : ListSerialPorts(sysfsRoot)) {
         if (port.VendorId == vendor && port.ProductId == product && ProbeOpen(port.Node)) list.append(port.Node);

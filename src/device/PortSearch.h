@@ -36,7 +36,7 @@ QStringList EnumSerialPorts(const QString& sysfsRoot = SysfsRoot());
 // (hexadecimal text as in UsbIds.h; letter case does not matter) and
 // that can be opened right now: a stale entry whose node is gone, or a port
 // that this or another program holds open, is not listed.
-void GetComPortsByVidPid(const QString& VID, const QString& PID, QStringList& list,
+void GetComPortsByVidPid(const QString& vid, const QString& pid, QStringList& list,
                          const QString& sysfsRoot = SysfsRoot());
 
 // The facts of one class/tty entry, or of a tty directory elsewhere in sysfs.

@@ -41,7 +41,7 @@ enum class TStopBits : std::uint8_t { sbOne, sbTwo };
 
 class TSerialPortHelper {
 public:
-    using TNotifyEvent = std::function<void(TSerialPortHelper* Sender)>;
+    using TNotifyEvent = std::function<void(TSerialPortHelper* sender)>;
 
     static constexpr int WriteTimeoutMs = 2000;
 

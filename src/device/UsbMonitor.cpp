@@ -87,21 +87,21 @@ std::optional<TUsbDeviceEvent> DecodeUdevEvent(const QMap<QString, QString>& pro
     return event;
 }
 
-int GetHexIdAfter(const QString& Marker, const QString& Text) {
-    const qsizetype at = Text.indexOf(Marker, 0, Qt::CaseSensitive);
+int GetHexIdAfter(const QString& marker, const QString& text) {
+    const qsizetype at = text.indexOf(marker, 0, Qt::CaseSensitive);
     if (at < 0) return 0;
-    const QString digits = Text.mid(at + Marker.size(), 4);
+    const QString digits = text.mid(at + marker.size(), 4);
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), IsHexDigit)) return 0;
     return digits.toInt(nullptr, 16);
 }
 
-QString GetComPortFromDevicePath(const QString& DevicePath) {
-    if (DevicePath.isEmpty()) return {};
+QString GetComPortFromDevicePath(const QString& devicePath) {
+    if (devicePath.isEmpty()) return {};
     std::error_code error;
-    const fs::path start = DevicePath.toStdString();
+    const fs::path start = devicePath.toStdString();
     if (!fs::is_directory(start, error)) return {};
     if (start.parent_path().filename() == "tty" && fs::exists(start / "uevent", error))
-        return ReadTtyEntry(DevicePath).Node;
+        return ReadTtyEntry(devicePath).Node;
     // A USB device or interface: its ttys sit in <interface>/tty/<name>.
     std::vector<fs::path> ttys;
     fs::recursive_directory_iterator it(start, fs::directory_options::skip_permission_denied, error);

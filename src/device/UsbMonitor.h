@@ -56,16 +56,16 @@ std::optional<TUsbDeviceEvent> DecodeUdevEvent(const QMap<QString, QString>& pro
 
 // The 4-digit hexadecimal number right after the first Marker in Text
 // (case-sensitive); 0 when the marker is missing or the digits are not hex.
-int GetHexIdAfter(const QString& Marker, const QString& Text);
+int GetHexIdAfter(const QString& marker, const QString& text);
 
 // The tty node of a device given by its sysfs path: the tty itself, or the
 // first tty below a USB device or interface. Empty when there is none.
-QString GetComPortFromDevicePath(const QString& DevicePath);
+QString GetComPortFromDevicePath(const QString& devicePath);
 
 class TComponentUSB : public QObject {
     Q_OBJECT
 public:
-    using TPortEvent = std::function<void(TComponentUSB* Sender, const TUsbDeviceEvent& Event)>;
+    using TPortEvent = std::function<void(TComponentUSB* sender, const TUsbDeviceEvent& event)>;
 
     static constexpr int PollIntervalMs = 250;
 

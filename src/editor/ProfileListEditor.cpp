@@ -59,8 +59,8 @@ void TProfileListEditor::LoadIntoEditor(int index) {
     ProfileHistory.LoadInitial(ActiveProfile);
     FRecorded = ActiveProfile;
     RescaleOlderMotionValues(ActiveProfile);
-    emit ActiveProfileShown();
-    emit HistoryChanged();
+    emit activeProfileShown();
+    emit historyChanged();
 }
 
 void TProfileListEditor::SelectionChanged(int n) {
@@ -75,13 +75,13 @@ void TProfileListEditor::SelectionChanged(int n) {
         case TSaveAnswer::Yes:
             FProfiles[shown] = ActiveProfile;
             FEntries[shown] = ProfileNameText(ActiveProfile);
-            emit EntriesChanged();
+            emit entriesChanged();
             SaveAllProfilesToDevice();
             break;
         case TSaveAnswer::No:
             FProfiles[shown] = kept;
             FEntries[shown] = ProfileNameText(kept);
-            emit EntriesChanged();
+            emit entriesChanged();
             break;
         }
     }
@@ -102,7 +102,7 @@ void TProfileListEditor::AddProfile() {
     FProfiles.push_back(NewProfile(candidate));
     FEntries.append(candidate);
     FSelected = int(FProfiles.size()) - 1;
-    emit EntriesChanged();
+    emit entriesChanged();
     SelectionChanged(FSelected);
     FLastProfileIndex = FSelected;
     AskToSaveToDevice();
@@ -115,7 +115,7 @@ void TProfileListEditor::DeleteSelectedProfile() {
         FEntries.removeAt(i);
         FLastProfileIndex = -1;
         FSelected = FProfiles.empty() ? -1 : std::min(i, int(FProfiles.size()) - 1);
-        emit EntriesChanged();
+        emit entriesChanged();
         if (FSelected >= 0) {
             LoadIntoEditor(FSelected);
             FLastProfileIndex = FSelected;
@@ -138,15 +138,15 @@ void TProfileListEditor::MoveSelected(int delta) {
     FEntries.swapItemsAt(i, j);
     FSelected = j;
     FLastProfileIndex = j;
-    emit EntriesChanged();
+    emit entriesChanged();
     CurrentProfileIndex = j;
     ActiveProfile = FProfiles[j];
     if (!sameProfile) {
         ProfileHistory.LoadInitial(ActiveProfile);
         FRecorded = ActiveProfile;
     }
-    emit ActiveProfileShown();
-    emit HistoryChanged();
+    emit activeProfileShown();
+    emit historyChanged();
     AskToSaveToDevice();
 }
 
@@ -166,7 +166,7 @@ void TProfileListEditor::StoreActiveProfileInList() {
     if (FSelected < 0 || !IsValid(CurrentProfileIndex)) return;
     FProfiles[CurrentProfileIndex] = ActiveProfile;
     FEntries[CurrentProfileIndex] = ProfileNameText(ActiveProfile);
-    emit EntriesChanged();
+    emit entriesChanged();
 }
 
 void TProfileListEditor::BuildProfileSetFromList() {
@@ -175,7 +175,7 @@ void TProfileListEditor::BuildProfileSetFromList() {
 
 void TProfileListEditor::SaveAllProfilesToDevice() {
     BuildProfileSetFromList();
-    emit SendProfileSet(FProfileSet);
+    emit sendProfileSet(FProfileSet);
 }
 
 void TProfileListEditor::SaveActiveProfileToDevice() {
@@ -191,10 +191,10 @@ void TProfileListEditor::SaveActiveProfileToDevice() {
         FProfileSet.ActiveProfileIndex = std::uint8_t(index);
         if (index < FEntries.size()) {
             FEntries[index] = ProfileNameText(ActiveProfile);
-            emit EntriesChanged();
+            emit entriesChanged();
         }
     }
-    emit SendProfileSet(FProfileSet);
+    emit sendProfileSet(FProfileSet);
 }
 
 void TProfileListEditor::ShowSetFromDevice(const TProfileSet& set) {
@@ -206,7 +206,7 @@ void TProfileListEditor::ShowSetFromDevice(const TProfileSet& set) {
     FSelected = count == 0 ? -1 : std::clamp<int>(set.ActiveProfileIndex, 0, count - 1);
     FLastProfileIndex = FSelected;
     if (!IsValid(CurrentProfileIndex)) CurrentProfileIndex = 0;
-    emit EntriesChanged();
+    emit entriesChanged();
     // A new set shows a possibly different profile: its history starts afresh,
     // so an undo cannot bring back a snapshot of another profile.
     if (count > 0) LoadIntoEditor(FSelected);
@@ -217,7 +217,7 @@ void TProfileListEditor::ClearProfiles() {
     FEntries.clear();
     FSelected = -1;
     for (auto& config : ActiveProfile.SwitchConfigs) config.ShortPress.SwitchType = TSwitchType::stNone;
-    emit EntriesChanged();
+    emit entriesChanged();
 }
 
 QString TProfileListEditor::LoadProfilesFromFile(const QString& fileName) {
@@ -229,7 +229,7 @@ QString TProfileListEditor::LoadProfilesFromFile(const QString& fileName) {
     FEntries.clear();
     for (const TProfile& p : FProfiles) FEntries.append(ProfileNameText(p));
     FSelected = FProfiles.empty() ? -1 : 0;
-    emit EntriesChanged();
+    emit entriesChanged();
     SelectionChanged(FSelected);
     BuildProfileSetFromList();
     return message;
@@ -239,7 +239,7 @@ QString TProfileListEditor::ReadProfileList(const QString& fileName) {
     TJson document;
     try {
         document = ParseDocumentText(DecodeTextFile(ReadFileBytes(fileName.toStdString())));
-    } catch (const TJsonReadError&) {
+    } catch (const EJsonReadError&) {
         return QStringLiteral("Fehler: Datei beschädigt. Starte mit leerer Profil-Liste.");
     } catch (const std::exception& e) {
         return QStringLiteral("Fehler beim Laden der Profile: ") + QString::fromStdString(e.what());
@@ -268,7 +268,7 @@ void TProfileListEditor::RecordEdit() {
     if (ProfileHistory.Count() > 0 && ActiveProfile == FRecorded) return;
     ProfileHistory.AddVersion(ActiveProfile);
     FRecorded = ActiveProfile;
-    emit HistoryChanged();
+    emit historyChanged();
 }
 
 bool TProfileListEditor::Undo() {
@@ -276,8 +276,8 @@ bool TProfileListEditor::Undo() {
     if (!ProfileHistory.Undo(restored)) return false;
     ActiveProfile = restored;
     FRecorded = restored;
-    emit ActiveProfileRestored();
-    emit HistoryChanged();
+    emit activeProfileRestored();
+    emit historyChanged();
     return true;
 }
 
@@ -286,8 +286,8 @@ bool TProfileListEditor::Redo() {
     if (!ProfileHistory.Redo(restored)) return false;
     ActiveProfile = restored;
     FRecorded = restored;
-    emit ActiveProfileRestored();
-    emit HistoryChanged();
+    emit activeProfileRestored();
+    emit historyChanged();
     return true;
 }
 

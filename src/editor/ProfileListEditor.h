@@ -82,13 +82,13 @@ public:
 
 signals:
     // Entries or selection changed in code: the list box must mirror EntryTexts() and SelectedIndex().
-    void EntriesChanged();
+    void entriesChanged();
     // ActiveProfile was replaced: the editor must show it (switch 0 selected).
-    void ActiveProfileShown();
+    void activeProfileShown();
     // ActiveProfile was replaced by undo or redo: the editor refreshes and keeps the shown switch.
-    void ActiveProfileRestored();
-    void HistoryChanged();
-    void SendProfileSet(const veltramx::TProfileSet& set);
+    void activeProfileRestored();
+    void historyChanged();
+    void sendProfileSet(const veltramx::TProfileSet& set);
 
 private:
     void LoadIntoEditor(int index);

@@ -31,17 +31,17 @@ TConsumerSysKey ParseKey(const TJson& key, const QString& lang, const QString& f
 
 }  // namespace
 
-std::vector<TConsumerCategory> ParseConsumerCategories(const TJson& ConsumerKeys, const QString& Lang,
-                                                       const QString& Fallback) {
+std::vector<TConsumerCategory> ParseConsumerCategories(const TJson& consumerKeys, const QString& lang,
+                                                       const QString& fallback) {
     std::vector<TConsumerCategory> categories;
-    for (std::size_t i = 0; i < ConsumerKeys.size(); ++i) {
-        const TJson& element = ConsumerKeys[i];
+    for (std::size_t i = 0; i < consumerKeys.size(); ++i) {
+        const TJson& element = consumerKeys[i];
         if (!element.is_object()) throw EDataFileError("Element " + std::to_string(i) + " is not a JSON object.");
         TConsumerCategory category;
         category.CategoryID = StringMember(element, "category_id");
-        category.LabelText = LocalizedText(PresentMember(element, "labels"), Lang, Fallback);
+        category.LabelText = LocalizedText(PresentMember(element, "labels"), lang, fallback);
         if (category.LabelText.isEmpty()) category.LabelText = category.CategoryID;
-        category.Description = LocalizedText(PresentMember(element, "description"), Lang, Fallback);
+        category.Description = LocalizedText(PresentMember(element, "description"), lang, fallback);
         const std::string id = category.CategoryID.toStdString();
         const TJson* keys = PresentMember(element, "keys");
         if (!keys) throw EDataFileError("Category \"" + id + "\" does not contain any keys.");
@@ -50,7 +50,7 @@ std::vector<TConsumerCategory> ParseConsumerCategories(const TJson& ConsumerKeys
             const TJson& key = (*keys)[j];
             if (!key.is_object())
                 throw EDataFileError("Key " + std::to_string(j) + " in category \"" + id + "\" is not a JSON object.");
-            category.Keys.push_back(ParseKey(key, Lang, Fallback));
+            category.Keys.push_back(ParseKey(key, lang, fallback));
         }
         categories.push_back(std::move(category));
     }

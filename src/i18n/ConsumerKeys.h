@@ -26,7 +26,7 @@ struct TConsumerCategory {
 
 // Categories of the `consumer_keys` array. Throws EDataFileError with the
 // element's position or the category's identifier when an element is malformed.
-std::vector<TConsumerCategory> ParseConsumerCategories(const TJson& ConsumerKeys, const QString& Lang,
-                                                       const QString& Fallback);
+std::vector<TConsumerCategory> ParseConsumerCategories(const TJson& consumerKeys, const QString& lang,
+                                                       const QString& fallback);
 
 }  // namespace veltramx

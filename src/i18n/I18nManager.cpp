@@ -71,16 +71,16 @@ void TI18nManager::DetectFromOS() {
     SetKeyboardLayoutByLocale(FLangTag);
 }
 
-void TI18nManager::SetLanguage(const QString& LangTagOr2) {
-    FLangTag = LangTagOr2;
-    FLang2 = LanguageTwoLetter(LangTagOr2);
+void TI18nManager::SetLanguage(const QString& langTagOr2) {
+    FLangTag = langTagOr2;
+    FLang2 = LanguageTwoLetter(langTagOr2);
 }
 
-void TI18nManager::SetKeyboardLayoutByLocale(const QString& LangTagOr2) {
-    FKeyboardLayoutFile = LayoutFileForLanguage(LangTagOr2);
+void TI18nManager::SetKeyboardLayoutByLocale(const QString& langTagOr2) {
+    FKeyboardLayoutFile = LayoutFileForLanguage(langTagOr2);
 }
 
-void TI18nManager::SetKeyboardLayoutFile(const QString& FileName) { FKeyboardLayoutFile = FileName; }
+void TI18nManager::SetKeyboardLayoutFile(const QString& fileName) { FKeyboardLayoutFile = fileName; }
 
 void TI18nManager::ApplyAll() {
     ApplyUI();
@@ -112,8 +112,8 @@ void TI18nManager::ApplyConsumerLabels() {
     if (FOnCategoriesChanged) FOnCategoriesChanged();
 }
 
-void TI18nManager::LoadSettings(const QString& FilePath) {
-    const TJson root = ReadOptionalDocument(FilePath.isEmpty() ? FSettingsPath : FilePath);
+void TI18nManager::LoadSettings(const QString& filePath) {
+    const TJson root = ReadOptionalDocument(filePath.isEmpty() ? FSettingsPath : filePath);
     if (root.is_discarded()) return;
     if (!root.is_object()) throw EDataFileError("Settings document is not a JSON object.");
     const TJson* ui = SettingsGroup(root, "ui");
@@ -127,8 +127,8 @@ void TI18nManager::LoadSettings(const QString& FilePath) {
     if (FKeyboardLayoutFile.isEmpty()) FKeyboardLayoutFile = LayoutFileForLanguage(FLangTag);
 }
 
-void TI18nManager::SaveSettings(const QString& FilePath) const {
-    const QString path = FilePath.isEmpty() ? FSettingsPath : FilePath;
+void TI18nManager::SaveSettings(const QString& filePath) const {
+    const QString path = filePath.isEmpty() ? FSettingsPath : filePath;
     TJson document = TJson::object();
     document["ui"] = {{"language", FLangTag.toStdString()}};
     document["keyboard"] = {{"layout", FKeyboardLayoutFile.toStdString()}};
@@ -151,9 +151,9 @@ void TI18nManager::ClearDictionaries() {
     FModifierHIDBits.clear();
 }
 
-void TI18nManager::LoadKeyMapsFromJSON(const QString& FileName) {
+void TI18nManager::LoadKeyMapsFromJSON(const QString& fileName) {
     ClearDictionaries();
-    const TJson root = ReadOptionalDocument(ResolveDataFile(FileName));
+    const TJson root = ReadOptionalDocument(ResolveDataFile(fileName));
     if (root.is_discarded()) return;
     const TJson* mapping = MappingArray(root, {"mapping"});
     if (!mapping) return;
@@ -171,9 +171,9 @@ void TI18nManager::LoadKeyMapsFromJSON(const QString& FileName) {
     }
 }
 
-void TI18nManager::LoadVKToHIDAndLabelsFromJSON(const QString& FileName) {
+void TI18nManager::LoadVKToHIDAndLabelsFromJSON(const QString& fileName) {
     ClearDictionaries();
-    const TJson root = ReadOptionalDocument(ResolveDataFile(FileName));
+    const TJson root = ReadOptionalDocument(ResolveDataFile(fileName));
     if (root.is_discarded()) return;
     const TJson* mapping = MappingArray(root, {"key_mapping", "mapping"});
     if (!mapping) return;
@@ -194,20 +194,20 @@ void TI18nManager::LoadVKToHIDAndLabelsFromJSON(const QString& FileName) {
     }
 }
 
-bool TI18nManager::TryMapVKToHID(std::uint16_t VK, std::uint8_t& HID) const {
-    const auto found = FVKToHIDMap.find(VK);
+bool TI18nManager::TryMapVKToHID(std::uint16_t vk, std::uint8_t& hid) const {
+    const auto found = FVKToHIDMap.find(vk);
     if (found == FVKToHIDMap.end()) return false;
-    HID = found->second;
+    hid = found->second;
     return true;
 }
 
-QString TI18nManager::LabelForHID(std::uint8_t HID) const {
-    const auto found = FHIDToLabelMap.find(HID);
+QString TI18nManager::LabelForHID(std::uint8_t hid) const {
+    const auto found = FHIDToLabelMap.find(hid);
     return found == FHIDToLabelMap.end() ? QString() : found->second;
 }
 
-std::uint8_t TI18nManager::ModifierMaskForHID(std::uint8_t HID) const {
-    const auto found = FModifierHIDBits.find(HID);
+std::uint8_t TI18nManager::ModifierMaskForHID(std::uint8_t hid) const {
+    const auto found = FModifierHIDBits.find(hid);
     return found == FModifierHIDBits.end() ? 0 : found->second;
 }
 

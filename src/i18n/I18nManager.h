@@ -14,8 +14,8 @@
 
 namespace veltramx {
 
-using TI18nApplyUIProc = std::function<void(const QString& Lang2)>;
-using TI18nReloadKeymapProc = std::function<void(const QString& LayoutFile)>;
+using TI18nApplyUIProc = std::function<void(const QString& lang2)>;
+using TI18nReloadKeymapProc = std::function<void(const QString& layoutFile)>;
 using TI18nCategoriesChangedProc = std::function<void()>;
 
 class TI18nManager {
@@ -25,9 +25,9 @@ public:
     TI18nManager();
 
     void DetectFromOS();
-    void SetLanguage(const QString& LangTagOr2);
-    void SetKeyboardLayoutByLocale(const QString& LangTagOr2);
-    void SetKeyboardLayoutFile(const QString& FileName);
+    void SetLanguage(const QString& langTagOr2);
+    void SetKeyboardLayoutByLocale(const QString& langTagOr2);
+    void SetKeyboardLayoutFile(const QString& fileName);
 
     void ApplyAll();
     void ApplyUI();
@@ -37,31 +37,30 @@ public:
 
     // An empty path means SettingsPath(). A missing or unparsable document
     // changes nothing; a malformed one throws EDataFileError.
-    void LoadSettings(const QString& FilePath = {});
+    void LoadSettings(const QString& filePath = {});
     // Replaces the document atomically; throws EDataFileError when it cannot.
-    void SaveSettings(const QString& FilePath = {}) const;
+    void SaveSettings(const QString& filePath = {}) const;
 
-    void LoadKeyMapsFromJSON(const QString& FileName);
-    void LoadVKToHIDAndLabelsFromJSON(const QString& FileName);
-    bool TryMapVKToHID(std::uint16_t VK, std::uint8_t& HID) const;
-    QString LabelForHID(std::uint8_t HID) const;
-    std::uint8_t ModifierMaskForHID(std::uint8_t HID) const;
+    void LoadKeyMapsFromJSON(const QString& fileName);
+    void LoadVKToHIDAndLabelsFromJSON(const QString& fileName);
+    bool TryMapVKToHID(std::uint16_t vk, std::uint8_t& hid) const;
+    QString LabelForHID(std::uint8_t hid) const;
+    std::uint8_t ModifierMaskForHID(std::uint8_t hid) const;
 
     const QString& LangTag() const { return FLangTag; }
     const QString& Lang2() const { return FLang2; }
     const QString& KeyboardLayoutFile() const { return FKeyboardLayoutFile; }
     const QString& SettingsPath() const { return FSettingsPath; }
-    void SetSettingsPath(const QString& Path) { FSettingsPath = Path; }
     const QString& ConsumerKeysFile() const { return FConsumerKeysFile; }
-    void SetConsumerKeysFile(const QString& FileName) { FConsumerKeysFile = FileName; }
+    void SetConsumerKeysFile(const QString& fileName) { FConsumerKeysFile = fileName; }
     const std::map<std::uint16_t, std::uint8_t>& VKToHIDMap() const { return FVKToHIDMap; }
     const std::map<std::uint8_t, QString>& HIDToLabelMap() const { return FHIDToLabelMap; }
     const std::map<std::uint8_t, std::uint8_t>& ModifierHIDBits() const { return FModifierHIDBits; }
     const std::vector<TConsumerCategory>& Categories() const { return FCategories; }
 
-    void SetOnApplyUI(TI18nApplyUIProc Proc) { FOnApplyUI = std::move(Proc); }
-    void SetOnReloadKeymap(TI18nReloadKeymapProc Proc) { FOnReloadKeymap = std::move(Proc); }
-    void SetOnCategoriesChanged(TI18nCategoriesChangedProc Proc) { FOnCategoriesChanged = std::move(Proc); }
+    void SetOnApplyUI(TI18nApplyUIProc proc) { FOnApplyUI = std::move(proc); }
+    void SetOnReloadKeymap(TI18nReloadKeymapProc proc) { FOnReloadKeymap = std::move(proc); }
+    void SetOnCategoriesChanged(TI18nCategoriesChangedProc proc) { FOnCategoriesChanged = std::move(proc); }
 
 private:
     void ClearDictionaries();

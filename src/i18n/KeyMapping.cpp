@@ -36,15 +36,15 @@ TKeyMapping EntryFromJson(const TJson& element) {
     return entry;
 }
 
-QString CharText(char32_t C) { return QString::fromUcs4(&C, 1); }
+QString CharText(char32_t c) { return QString::fromUcs4(&c, 1); }
 
 }  // namespace
 
-bool IsEnglish(const QString& Lang) { return Lang.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0; }
+bool IsEnglish(const QString& lang) { return lang.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0; }
 
-void TKeyMappingList::LoadFromJSON(const QString& FileName) {
+void TKeyMappingList::LoadFromJSON(const QString& fileName) {
     FList.clear();
-    const TJson root = ParseJsonOrDiscarded(ReadTextFile(ResolveDataFile(FileName)));
+    const TJson root = ParseJsonOrDiscarded(ReadTextFile(ResolveDataFile(fileName)));
     if (root.is_discarded()) return;
     if (!root.is_object()) throw EDataFileError("Keyboard layout file is not a JSON object.");
     const TJson* mapping = PresentMember(root, "key_mapping");
@@ -60,63 +60,63 @@ void TKeyMappingList::LoadFromJSON(const QString& FileName) {
 }
 
 // A missing code is stored as -1, which no lookup may match.
-const TKeyMapping* TKeyMappingList::FindByHID(int HID) const {
-    if (HID < 0) return nullptr;
-    const auto found = std::find_if(FList.begin(), FList.end(), [HID](const TKeyMapping& e) { return e.HID == HID; });
+const TKeyMapping* TKeyMappingList::FindByHID(int hid) const {
+    if (hid < 0) return nullptr;
+    const auto found = std::find_if(FList.begin(), FList.end(), [hid](const TKeyMapping& e) { return e.HID == hid; });
     return found == FList.end() ? nullptr : &*found;
 }
 
-QString TKeyMappingList::HIDToLabel(int HID, const QString& Lang) const {
-    const TKeyMapping* entry = FindByHID(HID);
-    if (!entry) return QStringLiteral("[HID %1]").arg(HID);
-    return IsEnglish(Lang) ? entry->LabelEN : entry->LabelDE;
+QString TKeyMappingList::HIDToLabel(int hid, const QString& lang) const {
+    const TKeyMapping* entry = FindByHID(hid);
+    if (!entry) return QStringLiteral("[HID %1]").arg(hid);
+    return IsEnglish(lang) ? entry->LabelEN : entry->LabelDE;
 }
 
-int TKeyMappingList::VKToHID(int VK) const {
-    if (VK < 0) return 0;
+int TKeyMappingList::VKToHID(int vk) const {
+    if (vk < 0) return 0;
     for (const TKeyMapping& entry : FList)
-        if (entry.VK == VK) return entry.HID;
+        if (entry.VK == vk) return entry.HID;
     return 0;
 }
 
-int TKeyMappingList::CharToHID(char32_t C, const QString& Lang) const {
-    const QString text = CharText(C);
-    const bool english = IsEnglish(Lang);
+int TKeyMappingList::CharToHID(char32_t c, const QString& lang) const {
+    const QString text = CharText(c);
+    const bool english = IsEnglish(lang);
     for (const TKeyMapping& entry : FList)
         if ((english ? entry.LabelEN : entry.LabelDE).compare(text, Qt::CaseInsensitive) == 0) return entry.HID;
     return 0;
 }
 
-int TKeyMappingList::CharToHIDSmart(char32_t C, bool WithShift) const {
-    const QString text = CharText(C);
+int TKeyMappingList::CharToHIDSmart(char32_t c, bool withShift) const {
+    const QString text = CharText(c);
     for (const TKeyMapping& entry : FList)
-        if ((WithShift ? entry.ShiftChar : entry.Char) == text) return entry.HID;
+        if ((withShift ? entry.ShiftChar : entry.Char) == text) return entry.HID;
     return 0;
 }
 
-bool TKeyMappingList::TryGetEntry(std::uint8_t HID, TKeyMapping& Entry) const {
-    const TKeyMapping* entry = FindByHID(HID);
+bool TKeyMappingList::TryGetEntry(std::uint8_t hid, TKeyMapping& result) const {
+    const TKeyMapping* entry = FindByHID(hid);
     if (!entry) return false;
-    Entry = *entry;
+    result = *entry;
     return true;
 }
 
-bool TKeyMappingList::TryGetEntryForChar(char32_t C, TKeyMapping& Entry) const {
-    const QString text = CharText(C);
+bool TKeyMappingList::TryGetEntryForChar(char32_t c, TKeyMapping& result) const {
+    const QString text = CharText(c);
     for (const TKeyMapping& entry : FList) {
         if (entry.Char == text || entry.ShiftChar == text || entry.AltGrChar == text) {
-            Entry = entry;
+            result = entry;
             return true;
         }
     }
     return false;
 }
 
-QString TKeyMappingList::GetCharFor(std::uint8_t HID, std::uint8_t Modifier) const {
-    const TKeyMapping* entry = FindByHID(HID);
+QString TKeyMappingList::GetCharFor(std::uint8_t hid, std::uint8_t modifier) const {
+    const TKeyMapping* entry = FindByHID(hid);
     if (!entry) return {};
-    if (Modifier & AltGrCharModifier) return entry->AltGrChar;
-    if (Modifier & ShiftCharModifier) return entry->ShiftChar;
+    if (modifier & AltGrCharModifier) return entry->AltGrChar;
+    if (modifier & ShiftCharModifier) return entry->ShiftChar;
     return entry->Char;
 }
 

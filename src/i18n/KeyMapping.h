@@ -32,25 +32,25 @@ public:
     // leaves the list empty. Throws EDataFileError when the file cannot be read,
     // its root is not an object, `key_mapping` is not an array, or an element is
     // not an object (the entries from that element on are then empty).
-    void LoadFromJSON(const QString& FileName);
+    void LoadFromJSON(const QString& fileName);
 
-    QString HIDToLabel(int HID, const QString& Lang) const;
-    int VKToHID(int VK) const;
-    int CharToHID(char32_t C, const QString& Lang) const;
-    int CharToHIDSmart(char32_t C, bool WithShift) const;
-    bool TryGetEntry(std::uint8_t HID, TKeyMapping& Entry) const;
-    bool TryGetEntryForChar(char32_t C, TKeyMapping& Entry) const;
-    QString GetCharFor(std::uint8_t HID, std::uint8_t Modifier) const;
+    QString HIDToLabel(int hid, const QString& lang) const;
+    int VKToHID(int vk) const;
+    int CharToHID(char32_t c, const QString& lang) const;
+    int CharToHIDSmart(char32_t c, bool withShift) const;
+    bool TryGetEntry(std::uint8_t hid, TKeyMapping& result) const;
+    bool TryGetEntryForChar(char32_t c, TKeyMapping& result) const;
+    QString GetCharFor(std::uint8_t hid, std::uint8_t modifier) const;
 
     const std::vector<TKeyMapping>& Entries() const { return FList; }
 
 private:
-    const TKeyMapping* FindByHID(int HID) const;
+    const TKeyMapping* FindByHID(int hid) const;
 
     std::vector<TKeyMapping> FList;
 };
 
 // True for "en" in any case: the languages other than English show the German labels.
-bool IsEnglish(const QString& Lang);
+bool IsEnglish(const QString& lang);
 
 }  // namespace veltramx

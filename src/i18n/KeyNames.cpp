@@ -58,18 +58,18 @@ QString VirtualKeyName(int key) {
 
 }  // namespace
 
-QString KeyComboToText(const THIDKeyConfig& KeyCombo, const TKeyMappingList* Mapping, const QString& Lang) {
-    const std::uint8_t modifiers = KeyCombo.Modifiers;
+QString KeyComboToText(const THIDKeyConfig& keyCombo, const TKeyMappingList* mapping, const QString& lang) {
+    const std::uint8_t modifiers = keyCombo.Modifiers;
     const QString prefix = ModifierPrefix(modifiers & 0x02, modifiers & 0x01, modifiers & 0x04);
-    const int usage = KeyCombo.Keys[0];
-    const QString label = Mapping ? Mapping->HIDToLabel(usage, Lang) : QStringLiteral("[HID %1]").arg(usage);
+    const int usage = keyCombo.Keys[0];
+    const QString label = mapping ? mapping->HIDToLabel(usage, lang) : QStringLiteral("[HID %1]").arg(usage);
     if (usage != 0 && !label.isEmpty()) return prefix + label;
     return prefix;
 }
 
-QString VirtualKeyToText(int Key, Qt::KeyboardModifiers Shift) {
-    QString modifiers = ModifierPrefix(Shift & Qt::ShiftModifier, Shift & Qt::ControlModifier, Shift & Qt::AltModifier);
-    const QString name = VirtualKeyName(Key);
+QString VirtualKeyToText(int key, Qt::KeyboardModifiers shift) {
+    QString modifiers = ModifierPrefix(shift & Qt::ShiftModifier, shift & Qt::ControlModifier, shift & Qt::AltModifier);
+    const QString name = VirtualKeyName(key);
     if (modifiers.isEmpty()) return name;
     modifiers.chop(1);
     return modifiers + QStringLiteral(" + ") + name;

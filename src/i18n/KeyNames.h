@@ -11,9 +11,9 @@ namespace veltramx {
 // "Shift+Ctrl+A": the modifier prefixes (Shift, Ctrl, Alt) and the label of the
 // first key in the given language; "[HID n]" for the key without a mapping.
 // A combination without a labelled key gives the prefixes alone.
-QString KeyComboToText(const THIDKeyConfig& KeyCombo, const TKeyMappingList* Mapping, const QString& Lang);
+QString KeyComboToText(const THIDKeyConfig& keyCombo, const TKeyMappingList* mapping, const QString& lang);
 
 // "Alt + F4": the pressed modifiers and the name of a Windows virtual key.
-QString VirtualKeyToText(int Key, Qt::KeyboardModifiers Shift);
+QString VirtualKeyToText(int key, Qt::KeyboardModifiers shift);
 
 }  // namespace veltramx

@@ -7,10 +7,10 @@
 namespace veltramx {
 
 // The characters of the steps up to the first step without a key.
-QString ToString(const TKeySequence& Sequence, const TKeyMappingList& Mapping);
+QString ToString(const TKeySequence& sequence, const TKeyMappingList& mapping);
 
 // One step per character (by code point) of the first 32; a character the layout
 // cannot type leaves its step empty.
-void FromString(TKeySequence& Sequence, const QString& Text, const TKeyMappingList& Mapping);
+void FromString(TKeySequence& sequence, const QString& text, const TKeyMappingList& mapping);
 
 }  // namespace veltramx

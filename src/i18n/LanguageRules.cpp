@@ -4,9 +4,9 @@
 
 namespace veltramx {
 
-QString LanguageTwoLetter(const QString& LangTag) {
-    if (LangTag.isEmpty()) return QStringLiteral("en");
-    return LangTag.left(2).toLower();
+QString LanguageTwoLetter(const QString& langTag) {
+    if (langTag.isEmpty()) return QStringLiteral("en");
+    return langTag.left(2).toLower();
 }
 
 QString OsLanguageTag() {
@@ -15,9 +15,9 @@ QString OsLanguageTag() {
     return locale.name().replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
-QString LayoutFileForLanguage(const QString& LangTag) {
-    const QString code = LanguageTwoLetter(LangTag);
-    const QString tag = LangTag.toLower();
+QString LayoutFileForLanguage(const QString& langTag) {
+    const QString code = LanguageTwoLetter(langTag);
+    const QString tag = langTag.toLower();
     if (code == QLatin1String("de")) return QStringLiteral("keyboard_layout_de_windows.json");
     if (code == QLatin1String("en") && (tag.contains(QLatin1String("-gb")) || tag.contains(QLatin1String("_gb"))))
         return QStringLiteral("keyboard_layout_en_gb_windows.json");
@@ -37,12 +37,12 @@ QString NonEmptyMember(const TJson& labels, const QString& code) {
 
 }  // namespace
 
-QString LocalizedText(const TJson* Labels, const QString& Lang, const QString& Fallback) {
-    if (!Labels) return {};
-    if (!Labels->is_object()) throw EDataFileError("A labels member is not a JSON object.");
-    QString text = NonEmptyMember(*Labels, LanguageTwoLetter(Lang));
-    if (text.isEmpty() && !Fallback.isEmpty()) text = NonEmptyMember(*Labels, LanguageTwoLetter(Fallback));
-    if (text.isEmpty() && !Labels->empty() && Labels->begin()->is_string()) text = JsonString(*Labels->begin());
+QString LocalizedText(const TJson* labels, const QString& lang, const QString& fallback) {
+    if (!labels) return {};
+    if (!labels->is_object()) throw EDataFileError("A labels member is not a JSON object.");
+    QString text = NonEmptyMember(*labels, LanguageTwoLetter(lang));
+    if (text.isEmpty() && !fallback.isEmpty()) text = NonEmptyMember(*labels, LanguageTwoLetter(fallback));
+    if (text.isEmpty() && !labels->empty() && labels->begin()->is_string()) text = JsonString(*labels->begin());
     return text;
 }
 

@@ -30,16 +30,16 @@ std::array<QString, TextCount>& Catalogue() {
 
 }  // namespace
 
-QString TranslateText(TText Entry) {
+QString TranslateText(TText entry) {
     QReadLocker lock(&CatalogueLock);
-    return Catalogue()[static_cast<int>(Entry)];
+    return Catalogue()[static_cast<int>(entry)];
 }
 
-QString TranslateText(const QString& Text) { return Text; }
+QString TranslateText(const QString& text) { return text; }
 
-void SetTranslation(TText Entry, const QString& Text) {
+void SetTranslation(TText entry, const QString& text) {
     QWriteLocker lock(&CatalogueLock);
-    Catalogue()[static_cast<int>(Entry)] = Text;
+    Catalogue()[static_cast<int>(entry)] = text;
 }
 
 void ResetTranslations() {

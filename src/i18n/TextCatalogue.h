@@ -179,13 +179,13 @@ constexpr int TextCount = 0 VELTRAMX_TEXT_CATALOGUE(VELTRAMX_TEXT_COUNT);
 #undef VELTRAMX_TEXT_COUNT
 
 // The entry's current text. Fetch it each time it is shown; do not keep it.
-QString TranslateText(TText Entry);
+QString TranslateText(TText entry);
 
 // Texts that were fetched from the catalogue earlier pass through unchanged.
-QString TranslateText(const QString& Text);
+QString TranslateText(const QString& text);
 
 // Replaces the text of one entry (a translation); ResetTranslations restores English.
-void SetTranslation(TText Entry, const QString& Text);
+void SetTranslation(TText entry, const QString& text);
 void ResetTranslations();
 
 }  // namespace veltramx

@@ -45,14 +45,14 @@ QString ZipErrorText(int code) {
 
 void UnpackEntry(zip_t* archive, zip_uint64_t index, const QString& target) {
     std::unique_ptr<zip_file_t, TZipFileCloser> entry(zip_fopen_index(archive, index, 0));
-    if (!entry) throw TMaintenanceError(QString::fromUtf8(zip_strerror(archive)));
+    if (!entry) throw EMaintenanceError(QString::fromUtf8(zip_strerror(archive)));
     QFile out(target);
     if (!QDir().mkpath(QFileInfo(target).path()) || !out.open(QIODevice::WriteOnly))
-        throw TMaintenanceError(out.errorString());
+        throw EMaintenanceError(out.errorString());
     char block[16384];
     for (zip_int64_t n; (n = zip_fread(entry.get(), block, sizeof block)) != 0;) {
-        if (n < 0) throw TMaintenanceError(QString::fromUtf8(zip_file_strerror(entry.get())));
-        if (out.write(block, n) != n) throw TMaintenanceError(out.errorString());
+        if (n < 0) throw EMaintenanceError(QString::fromUtf8(zip_file_strerror(entry.get())));
+        if (out.write(block, n) != n) throw EMaintenanceError(out.errorString());
     }
 }
 
@@ -60,18 +60,18 @@ void UnpackEntry(zip_t* archive, zip_uint64_t index, const QString& target) {
 void Unpack(const QString& zipPath, const QString& folder) {
     int code = 0;
     std::unique_ptr<zip_t, TZipCloser> archive(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &code));
-    if (!archive) throw TMaintenanceError(ZipErrorText(code));
+    if (!archive) throw EMaintenanceError(ZipErrorText(code));
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     std::int64_t total = 0;
     QStringList names;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0)
-            throw TMaintenanceError(QString::fromUtf8(zip_strerror(archive.get())));
+            throw EMaintenanceError(QString::fromUtf8(zip_strerror(archive.get())));
         const QString name = QString::fromUtf8(stat.name);
-        if (!StaysInside(name)) throw TMaintenanceError(QStringLiteral("Eintrag außerhalb des Zielordners: ") + name);
+        if (!StaysInside(name)) throw EMaintenanceError(QStringLiteral("Eintrag außerhalb des Zielordners: ") + name);
         total += static_cast<std::int64_t>(stat.size);
-        if (total > MaxUnpackedBytes) throw TMaintenanceError(QStringLiteral("Archiv zu groß"));
+        if (total > MaxUnpackedBytes) throw EMaintenanceError(QStringLiteral("Archiv zu groß"));
         names.append(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
     }
     const QDir root(folder);
@@ -100,11 +100,11 @@ QString ExtractZipToTemp(const QString& zipPath, const QString& tempFolder) {
     const QString folder =
         QDir(tempFolder).filePath(QStringLiteral("veltra_fw_") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     try {
-        if (!QDir().mkpath(folder)) throw TMaintenanceError(QStringLiteral("cannot create ") + folder);
+        if (!QDir().mkpath(folder)) throw EMaintenanceError(QStringLiteral("cannot create ") + folder);
         Unpack(zipPath, folder);
     } catch (const std::exception& e) {
         DeleteTempDir(folder);
-        throw TMaintenanceError(QStringLiteral("Konnte ZIP nicht entpacken: ") + QString::fromUtf8(e.what()));
+        throw EMaintenanceError(QStringLiteral("Konnte ZIP nicht entpacken: ") + QString::fromUtf8(e.what()));
     }
     return folder;
 }
@@ -130,7 +130,7 @@ bool FindPackageImage(const QString& folder, QString& image, QString& version) {
                 const QString file = QString::fromStdString(JsonSafeStr(entry, "file", ""));
                 if (type.compare(QLatin1String("application"), Qt::CaseInsensitive) != 0 || file.isEmpty()) continue;
                 if (!StaysInside(file))
-                    throw TMaintenanceError(QStringLiteral("Manifest verweist auf eine Datei außerhalb des Pakets: ") +
+                    throw EMaintenanceError(QStringLiteral("Manifest verweist auf eine Datei außerhalb des Pakets: ") +
                                             file);
                 image = QDir(folder).filePath(QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')));
                 const QString entryVersion = QString::fromStdString(JsonSafeStr(entry, "version_MCUBOOT", ""));

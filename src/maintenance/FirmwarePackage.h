@@ -12,7 +12,7 @@
 namespace veltramx {
 
 // The folder is made as "veltra_fw_<GUID>" under tempFolder and returned. Throws
-// TMaintenanceError "Konnte ZIP nicht entpacken: <reason>"; the folder is then gone again.
+// EMaintenanceError "Konnte ZIP nicht entpacken: <reason>"; the folder is then gone again.
 QString ExtractZipToTemp(const QString& zipPath, const QString& tempFolder);
 
 // Deletes the folder with everything in it; a missing folder or an error is ignored.
@@ -21,7 +21,7 @@ void DeleteTempDir(const QString& folder);
 // The image to flash: the manifest's application entry when the manifest has "name" and
 // "files", else the first "*.bin" below the folder (in name order). The version is the
 // manifest's "name", or the entry's "version_MCUBOOT" when given. True when the image file
-// exists. Throws TMaintenanceError when the manifest points outside the folder.
+// exists. Throws EMaintenanceError when the manifest points outside the folder.
 bool FindPackageImage(const QString& folder, QString& image, QString& version);
 
 // Largest total an archive may unpack to; firmware images are far smaller.

@@ -139,33 +139,33 @@ TFwUpdateRunner::~TFwUpdateRunner() {
     }
 }
 
-void TFwUpdateRunner::StartAsync(const QString& Exe, const QStringList& Params, const QString& WorkDir, TOnLine OnLine,
-                                 TOnProgress OnProgress, TOnFinished OnFinished) {
-    FOnLine = std::move(OnLine);
-    FOnProgress = std::move(OnProgress);
-    FOnFinished = std::move(OnFinished);
+void TFwUpdateRunner::StartAsync(const QString& exe, const QStringList& params, const QString& workDir, TOnLine onLine,
+                                 TOnProgress onProgress, TOnFinished onFinished) {
+    FOnLine = std::move(onLine);
+    FOnProgress = std::move(onProgress);
+    FOnFinished = std::move(onFinished);
     FCancel = false;
     FLastPct = -1;
     FBuf.clear();
-    LaunchProcess(Exe, Params, WorkDir);
+    LaunchProcess(exe, params, workDir);
     FReader = std::thread([this] { ReadLoop(); });
 }
 
-void TFwUpdateRunner::LaunchProcess(const QString& Exe, const QStringList& Params, const QString& WorkDir) {
-    const auto fail = [&Exe](int code) {
-        throw TRunnerStartError(
-            QStringLiteral("Start fehlgeschlagen (%1): %2").arg(Exe, SystemMessage(code)).toStdString());
+void TFwUpdateRunner::LaunchProcess(const QString& exe, const QStringList& params, const QString& workDir) {
+    const auto fail = [&exe](int code) {
+        throw ERunnerStartError(
+            QStringLiteral("Start fehlgeschlagen (%1): %2").arg(exe, SystemMessage(code)).toStdString());
     };
     // Everything the child needs is prepared before fork: after it only system calls run.
-    QString program = Exe;
-    if (!Exe.contains(QLatin1Char('/'))) {
-        const QString found = QStandardPaths::findExecutable(Exe);
+    QString program = exe;
+    if (!exe.contains(QLatin1Char('/'))) {
+        const QString found = QStandardPaths::findExecutable(exe);
         if (!found.isEmpty()) program = found;
     }
     const QByteArray programPath = QFile::encodeName(program);
-    const QByteArray workDir = QFile::encodeName(WorkDir);
+    const QByteArray workDirName = QFile::encodeName(workDir);
     std::vector<QByteArray> args{QFile::encodeName(QFileInfo(program).fileName())};
-    for (const QString& p : Params) args.push_back(p.toLocal8Bit());
+    for (const QString& p : params) args.push_back(p.toLocal8Bit());
     std::vector<char*> argv;
     for (QByteArray& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -187,7 +187,7 @@ void TFwUpdateRunner::LaunchProcess(const QString& Exe, const QStringList& Param
         if (devNull >= 0) ::dup2(devNull, STDIN_FILENO);
         ::dup2(output[1], STDOUT_FILENO);
         ::dup2(output[1], STDERR_FILENO);
-        if (!workDir.isEmpty() && ::chdir(workDir.constData()) != 0) {
+        if (!workDirName.isEmpty() && ::chdir(workDirName.constData()) != 0) {
             const int code = errno;
             [[maybe_unused]] const auto n = ::write(errorReport[1], &code, sizeof code);
             ::_exit(127);
@@ -291,10 +291,10 @@ void TFwUpdateRunner::ProcessChunk(const char* data, int size) {
     if (FBuf.size() > MaxHeldChars) FBuf = FBuf.right(KeptChars);
 }
 
-void TFwUpdateRunner::ReportProgress(int Percent) {
-    if (FLastPct >= 0 && Percent < FLastPct) return;
-    FLastPct = Percent;
-    if (FOnProgress) FOnProgress(Percent);
+void TFwUpdateRunner::ReportProgress(int percent) {
+    if (FLastPct >= 0 && percent < FLastPct) return;
+    FLastPct = percent;
+    if (FOnProgress) FOnProgress(percent);
 }
 
 }  // namespace veltramx

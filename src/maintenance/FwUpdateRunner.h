@@ -27,7 +27,7 @@
 namespace veltramx {
 
 // The tool could not be started; the message names the executable and the system's reason.
-class TRunnerStartError : public std::runtime_error {
+class ERunnerStartError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -42,9 +42,9 @@ std::optional<int> ParseProgress(const QString& text);
 
 class TFwUpdateRunner {
 public:
-    using TOnLine = std::function<void(const QString& Line)>;
-    using TOnProgress = std::function<void(int Percent)>;
-    using TOnFinished = std::function<void(std::uint32_t ExitCode)>;
+    using TOnLine = std::function<void(const QString& line)>;
+    using TOnProgress = std::function<void(int percent)>;
+    using TOnFinished = std::function<void(std::uint32_t exitCode)>;
 
     static constexpr std::uint32_t CancelledExitCode = 0xC000013A;
     static constexpr std::uint32_t UnknownExitCode = 0xFFFFFFFF;
@@ -60,18 +60,18 @@ public:
     TFwUpdateRunner& operator=(const TFwUpdateRunner&) = delete;
 
     // Starts the tool in WorkDir and the reader thread, and returns at once. Throws
-    // TRunnerStartError ("Start fehlgeschlagen (<Exe>): <reason>") when the tool cannot be
+    // ERunnerStartError ("Start fehlgeschlagen (<Exe>): <reason>") when the tool cannot be
     // started; then no callback follows. Any callback may be empty.
-    void StartAsync(const QString& Exe, const QStringList& Params, const QString& WorkDir, TOnLine OnLine,
-                    TOnProgress OnProgress, TOnFinished OnFinished);
+    void StartAsync(const QString& exe, const QStringList& params, const QString& workDir, TOnLine onLine,
+                    TOnProgress onProgress, TOnFinished onFinished);
     // Ends the child (and what it started); the finish callback reports CancelledExitCode.
     void Cancel();
 
 private:
-    void LaunchProcess(const QString& Exe, const QStringList& Params, const QString& WorkDir);
+    void LaunchProcess(const QString& exe, const QStringList& params, const QString& workDir);
     void ReadLoop();
     void ProcessChunk(const char* data, int size);
-    void ReportProgress(int Percent);
+    void ReportProgress(int percent);
     std::uint32_t ReadExitCode();
 
     std::mutex FChildLock;  // the pid may only be signalled while it is not yet reaped

@@ -7,9 +7,9 @@
 
 namespace veltramx {
 
-class TMaintenanceError : public std::runtime_error {
+class EMaintenanceError : public std::runtime_error {
 public:
-    explicit TMaintenanceError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit EMaintenanceError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 }  // namespace veltramx

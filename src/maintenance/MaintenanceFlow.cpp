@@ -220,16 +220,16 @@ void TMaintenanceFlow::Action_FirmwareUpdateExecute(const QString& chosenFile) {
     SwitchToBootloader(TEntry::enDialog);
 }
 
-void TMaintenanceFlow::StartNrfUpdateFromPackage(const QString& PackagePath) {
-    if (FBusy) throw TMaintenanceError(QStringLiteral("Ein Firmware-Update läuft bereits."));
+void TMaintenanceFlow::StartNrfUpdateFromPackage(const QString& packagePath) {
+    if (FBusy) throw EMaintenanceError(QStringLiteral("Ein Firmware-Update läuft bereits."));
     const QString tool = FPaths.ApplicationTool();
     if (!QFileInfo(tool).isFile())
-        throw TMaintenanceError(QStringLiteral("%1 nicht gefunden: %2").arg(QStringLiteral("Flashing-Tool"), tool));
-    if (PackagePath.isEmpty()) throw TMaintenanceError(QStringLiteral("Kein Firmware-Paket angegeben."));
-    FImage = PrepareImage(PackagePath, TEntry::enPackage);
+        throw EMaintenanceError(QStringLiteral("%1 nicht gefunden: %2").arg(QStringLiteral("Flashing-Tool"), tool));
+    if (packagePath.isEmpty()) throw EMaintenanceError(QStringLiteral("Kein Firmware-Paket angegeben."));
+    FImage = PrepareImage(packagePath, TEntry::enPackage);
     if (!QFileInfo(FImage).isFile()) {
         DeleteTempDir(FTempExtractDir);
-        throw TMaintenanceError(QStringLiteral("%1 nicht gefunden: %2").arg(QStringLiteral("Firmware-Image"), FImage));
+        throw EMaintenanceError(QStringLiteral("%1 nicht gefunden: %2").arg(QStringLiteral("Firmware-Image"), FImage));
     }
     SwitchToBootloader(TEntry::enPackage);
 }
@@ -244,7 +244,7 @@ QString TMaintenanceFlow::PrepareImage(const QString& file, TEntry entry) {
     QString image, version;
     try {
         if (!FindPackageImage(FTempExtractDir, image, version))
-            throw TMaintenanceError(QStringLiteral("Kein *.bin im Paket gefunden."));
+            throw EMaintenanceError(QStringLiteral("Kein *.bin im Paket gefunden."));
     } catch (...) {
         DeleteTempDir(FTempExtractDir);
         FTempExtractDir.clear();

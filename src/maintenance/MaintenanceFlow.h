@@ -73,13 +73,13 @@ public:
     // The dialog's start folder.
     QString FirmwareFolder() const { return FPaths.ToolFolder; }
     // "Firmware Update" with the chosen file (".zip" package or raw image). Throws
-    // TMaintenanceError when the package cannot be unpacked or holds no image; later
+    // EMaintenanceError when the package cannot be unpacked or holds no image; later
     // failures are notices.
     void Action_FirmwareUpdateExecute(const QString& chosenFile);
-    // The same update for a caller that holds a package or image. Throws TMaintenanceError
+    // The same update for a caller that holds a package or image. Throws EMaintenanceError
     // (German texts) for what can be checked at once; a failure found later is reported
     // by packageUpdateFailed.
-    void StartNrfUpdateFromPackage(const QString& PackagePath);
+    void StartNrfUpdateFromPackage(const QString& packagePath);
 
     // "Update USBH".
     void Action_FirmwareUpdate_VNC2Execute();

@@ -25,7 +25,7 @@ int IntegerOf(const TJson& value, std::string_view name) {
         const auto v = value.get<std::uint64_t>();
         if (v <= static_cast<std::uint64_t>(Max)) return static_cast<int>(v);
     }
-    throw TJsonConversionError("\"" + std::string(name) + "\": " + value.dump() + " is not a valid 32-bit integer");
+    throw EJsonConversionError("\"" + std::string(name) + "\": " + value.dump() + " is not a valid 32-bit integer");
 }
 
 bool ParseInt(std::string_view text, int& out) {

@@ -13,16 +13,16 @@
 namespace veltramx {
 
 // Raised when a document cannot be read as a whole; the message says why.
-class TJsonReadError : public std::runtime_error {
+class EJsonReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // Raised for a number that is meant to be a 32-bit integer but is not one (a fraction,
 // an exponent, or out of range).
-class TJsonConversionError : public TJsonReadError {
+class EJsonConversionError : public EJsonReadError {
 public:
-    using TJsonReadError::TJsonReadError;
+    using EJsonReadError::EJsonReadError;
 };
 
 // The member if it is an object (or array); nullptr when it is not, or when the receiver
@@ -30,7 +30,7 @@ public:
 const TJson* JsonSafeObject(const TJson* json, std::string_view name);
 const TJson* JsonSafeArray(const TJson* json, std::string_view name);
 
-// Numbers must be integers in the signed 32-bit range (else TJsonConversionError);
+// Numbers must be integers in the signed 32-bit range (else EJsonConversionError);
 // true/false read as 1/0, a string holding an integer as that integer.
 int JsonSafeInt(const TJson& json, std::string_view name, int defaultValue);
 // true/false; numbers as non-zero; the strings "true"/"1" and "false"/"0", in any case.

@@ -99,13 +99,13 @@ std::string JsonToDocumentText(const TJson& json) {
 TJson ParseDocumentText(std::string_view utf8) {
     const TJson::parser_callback_t limitDepth = [](int depth, TJson::parse_event_t, TJson&) {
         if (depth > MaxNestingDepth)
-            throw TJsonReadError("the document nests deeper than " + std::to_string(MaxNestingDepth) + " levels");
+            throw EJsonReadError("the document nests deeper than " + std::to_string(MaxNestingDepth) + " levels");
         return true;
     };
     try {
         return TJson::parse(utf8, limitDepth);
     } catch (const TJson::exception& e) {
-        throw TJsonReadError("not valid JSON (" + WithoutExceptionId(e.what()) + ")");
+        throw EJsonReadError("not valid JSON (" + WithoutExceptionId(e.what()) + ")");
     }
 }
 
@@ -117,15 +117,15 @@ std::string ProfileListToText(const TProfileList& profiles) {
 
 TProfileList ProfileListFromText(std::string_view utf8) {
     const TJson json = ParseDocumentText(utf8);
-    if (!json.is_array()) throw TJsonReadError("not a profile list (the document is not a JSON array)");
+    if (!json.is_array()) throw EJsonReadError("not a profile list (the document is not a JSON array)");
     TProfileList profiles;
     profiles.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
         TProfile p;
         try {
             p.FromJSON(json[i]);
-        } catch (const TJsonReadError& e) {
-            throw TJsonReadError("profile " + std::to_string(i + 1) + ": " + e.what());
+        } catch (const EJsonReadError& e) {
+            throw EJsonReadError("profile " + std::to_string(i + 1) + ": " + e.what());
         }
         profiles.push_back(p);
     }
@@ -136,7 +136,7 @@ std::string ProfileSetToText(const TProfileSet& set) { return JsonToDocumentText
 
 TProfileSet ProfileSetFromText(std::string_view utf8) {
     const TJson json = ParseDocumentText(utf8);
-    if (!json.is_object()) throw TJsonReadError("not a profile set (the document is not a JSON object)");
+    if (!json.is_object()) throw EJsonReadError("not a profile set (the document is not a JSON object)");
     TProfileSet set;
     set.FromJSON(json);
     return set;
@@ -144,18 +144,18 @@ TProfileSet ProfileSetFromText(std::string_view utf8) {
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
     TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) throw TProfileFileError(SystemError("cannot open", path));
+    if (file.Get() < 0) throw EProfileFileError(SystemError("cannot open", path));
     std::string bytes;
     char buffer[65536];
     for (;;) {
         if (bytes.size() > MaxFileSize)
-            throw TProfileFileError("cannot read " + path.string() + ": larger than " +
+            throw EProfileFileError("cannot read " + path.string() + ": larger than " +
                                     std::to_string(MaxFileSize >> 20) + " MiB, not a profile file");
         const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw TProfileFileError(SystemError("cannot read", path));
+            throw EProfileFileError(SystemError("cannot read", path));
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
@@ -170,7 +170,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw TProfileFileError(SystemError("cannot create a temporary file beside", path));
+    if (fd < 0) throw EProfileFileError(SystemError("cannot create a temporary file beside", path));
 
     TFileDescriptor file(fd);
     const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
@@ -179,7 +179,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         const int error = written ? errno : writeErrno;
         ::unlink(temporary.c_str());
         errno = error;
-        throw TProfileFileError(SystemError("cannot write", path));
+        throw EProfileFileError(SystemError("cannot write", path));
     }
     // Make the rename itself durable; a failure here leaves a complete file either way.
     TFileDescriptor folder(

@@ -1,5 +1,5 @@
 // The profile list document (".profj" files) and the profile-set document as text and
-// as files. Reading failures raise TJsonReadError (content) or TProfileFileError (the
+// as files. Reading failures raise EJsonReadError (content) or EProfileFileError (the
 // file itself); the message names what is wrong.
 #pragma once
 
@@ -16,14 +16,14 @@ namespace veltramx {
 
 using TProfileList = std::vector<TProfile>;
 
-class TProfileFileError : public std::runtime_error {
+class EProfileFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // Compact, pure-ASCII JSON text (characters outside ASCII as \u escapes), no line break.
 std::string JsonToDocumentText(const TJson& json);
-// Parses UTF-8 JSON text; raises TJsonReadError when it is not JSON.
+// Parses UTF-8 JSON text; raises EJsonReadError when it is not JSON.
 TJson ParseDocumentText(std::string_view utf8);
 
 std::string ProfileListToText(const TProfileList& profiles);
@@ -34,11 +34,11 @@ std::string ProfileSetToText(const TProfileSet& set);
 // The document must be an object.
 TProfileSet ProfileSetFromText(std::string_view utf8);
 
-// A whole file's bytes; raises TProfileFileError when it cannot be read.
+// A whole file's bytes; raises EProfileFileError when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& path);
 // Replaces the file in one step: the bytes go to a temporary file in the same folder,
 // are flushed to disk and renamed over the target, so the old file stays intact on any
-// failure. Raises TProfileFileError.
+// failure. Raises EProfileFileError.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // A ".profj" file: UTF-8 or UTF-16 with a byte-order mark, otherwise Windows-1252.

@@ -66,7 +66,7 @@ void THIDKeyConfig::FromJSON(const TJson& json) {
         const TJson& key = (*keys)[i];
         // A key usage outside one byte is no key at all: refuse rather than send another key.
         if (!key.is_number_integer() || key.get<std::int64_t>() < 0 || key.get<std::int64_t>() > 255)
-            throw TJsonReadError("\"keys\": element " + std::to_string(i) + " (" + key.dump() +
+            throw EJsonReadError("\"keys\": element " + std::to_string(i) + " (" + key.dump() +
                                  ") is not a key usage 0..255");
         Keys[i] = Low8(key.get<std::int64_t>());
     }
@@ -279,7 +279,7 @@ void TProfile::FromJSON(const TJson& json) {
     for (std::size_t i = 0; i < n; ++i) {
         const TJson& sw = (*switches)[i];
         if (!sw.is_object())
-            throw TJsonReadError("\"switch_configs\": element " + std::to_string(i) + " is not an object");
+            throw EJsonReadError("\"switch_configs\": element " + std::to_string(i) + " is not an object");
         SwitchConfigs[i].FromJSON(sw);
     }
 }

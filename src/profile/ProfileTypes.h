@@ -60,7 +60,7 @@ using TBytes = std::vector<std::uint8_t>;
 // Byte-wise value semantics shared by every record: clear to zero, compare by bytes.
 // Records with a JSON form have ToJSON and FromJSON. FromJSON assigns what the object
 // holds and takes defaults for what it lacks; it expects a cleared record, except for
-// TProfile and TProfileSet, which clear themselves first. It raises TJsonReadError
+// TProfile and TProfileSet, which clear themselves first. It raises EJsonReadError
 // where a document cannot be read at all.
 template <typename T>
 struct TPackedRecord {

@@ -86,8 +86,8 @@ QString DeviceTypeText(THID_DeviceType type) {
 // whole document, so a continuation page never repeats a number.
 class TReportPainter {
 public:
-    TReportPainter(QPdfWriter& Writer, const TSwitchTextContext& Context, const QString& Date, int PageCount)
-        : FWriter(Writer), FContext(Context), FDate(Date), FPageCount(PageCount) {}
+    TReportPainter(QPdfWriter& writer, const TSwitchTextContext& context, const QString& date, int pageCount)
+        : FWriter(writer), FContext(context), FDate(date), FPageCount(pageCount) {}
 
     bool Begin() {
         if (!FPainter.begin(&FWriter)) return false;
@@ -96,8 +96,8 @@ public:
     }
     bool End() { return FPainter.end(); }
 
-    void DrawProfilePage(const TProfile& Profile) {
-        const QString title = QStringLiteral("Profile: ") + QString::fromStdString(NameToUtf8(Profile.ProfileName));
+    void DrawProfilePage(const TProfile& profile) {
+        const QString title = QStringLiteral("Profile: ") + QString::fromStdString(NameToUtf8(profile.ProfileName));
         BeginPage();
         DrawPageHeader(title);
 
@@ -112,15 +112,15 @@ public:
                 tableTop = FY - 8;
                 DrawTableHeader();
             }
-            const TSwitchConfig config = Profile.SwitchConfigs[i];
+            const TSwitchConfig config = profile.SwitchConfigs[i];
             const TSwitchBehavior behavior = config.ShortPress;
             DrawTableRow({QStringLiteral("S%1").arg(i + 1), ReportSwitchTypeName(behavior.SwitchType),
                           SwitchSummaryText(behavior), SwitchParamToString(behavior, FContext)});
         }
         DrawTableFrame(QRectF(QPointF(TableLeft, tableTop), QPointF(TableRight, FY + 4)));
 
-        const TValueLines output = OutputLines(Profile.HIDOutput);
-        const TValueLines input = InputLines(Profile.HIDInput);
+        const TValueLines output = OutputLines(profile.HIDOutput);
+        const TValueLines input = InputLines(profile.HIDInput);
         const qreal valueColumnX = ValueColumn(output, input);
         FY += LineHeight;
         if (!FitsOnPage(6)) BreakPage(title);
@@ -137,16 +137,16 @@ private:
         ++FPageNumber;
     }
 
-    void BreakPage(const QString& Title) {
+    void BreakPage(const QString& title) {
         DrawPageFooter();
         BeginPage();
-        DrawPageHeader(Title);
+        DrawPageHeader(title);
     }
 
-    void DrawPageHeader(const QString& Title) {
+    void DrawPageHeader(const QString& title) {
         FY = HeaderTop;
         SetFont(TitleSize, Black);
-        DrawFitted(QPointF(TextX, FY + 18), DateX - TextX - LabelGap, Title, SmallestTitleSize);
+        DrawFitted(QPointF(TextX, FY + 18), DateX - TextX - LabelGap, title, SmallestTitleSize);
         SetFont(SmallSize, Black);
         FPainter.drawText(QPointF(DateX, FY + 16), FDate);
         FY += 32;
@@ -165,45 +165,45 @@ private:
         FY += LineHeight;
     }
 
-    void DrawTableRow(const std::array<QString, 4>& Texts) {
+    void DrawTableRow(const std::array<QString, 4>& texts) {
         SetFont(BodySize, Black);
         for (int column = 0; column < 4; ++column)
-            DrawCell(ColumnX[column], ColumnWidth[column] - CellGap, Texts[column]);
+            DrawCell(ColumnX[column], ColumnWidth[column] - CellGap, texts[column]);
         DrawLine(QLineF(TableLeft, FY + LineHeight, TableRight, FY + LineHeight), 0.8, RowLine);
         FY += LineHeight;
     }
 
-    void DrawTableFrame(const QRectF& Rect) {
+    void DrawTableFrame(const QRectF& rect) {
         FPainter.setPen(Pen(1, TableFrame));
         FPainter.setBrush(Qt::NoBrush);
-        FPainter.drawRect(Rect);
+        FPainter.drawRect(rect);
     }
 
     using TValueLines = std::vector<std::pair<QString, QString>>;
 
-    static TValueLines OutputLines(const THID_OutputConfig& Output) {
+    static TValueLines OutputLines(const THID_OutputConfig& output) {
         return {
-            {TranslateText(TText::txReportBluetoothEnabled), YesNo(Output.BT_HostEnabled)},
+            {TranslateText(TText::txReportBluetoothEnabled), YesNo(output.BT_HostEnabled)},
             {TranslateText(TText::txReportBluetoothDevice),
-             Output.BT_HostEnabled != 0 ? QString::number(Output.BT_HostSlot) : QStringLiteral("-")},
-            {TranslateText(TText::txReportDeviceType), DeviceTypeText(Output.HID_DeviceType)},
+             output.BT_HostEnabled != 0 ? QString::number(output.BT_HostSlot) : QStringLiteral("-")},
+            {TranslateText(TText::txReportDeviceType), DeviceTypeText(output.HID_DeviceType)},
         };
     }
 
-    TValueLines InputLines(const THIDInputConfig& Input) const {
+    TValueLines InputLines(const THIDInputConfig& input) const {
         const std::pair<TText, QString> lines[] = {
-            {TText::txReportUsbEnabled, YesNo(Input.EnabledUSB)},
-            {TText::txReportBluetoothEnabledField, YesNo(Input.EnabledBT)},
-            {TText::txReportTremorMouseMovement, QString::number(Input.TremorFilterStrengthMouseMovement)},
-            {TText::txReportTremorMouseClicks, QString::number(Input.TremorFilterStrengthMouseClicks)},
-            {TText::txReportTremorKeyboard, QString::number(Input.TremorFilterStrengthKeyboard)},
-            {TText::txReportMouseButtonsDisabled, MouseButtonsText(Input.MouseButtonsDisabledMask)},
-            {TText::txReportMotionControlEnabled, YesNo(Input.KeyboardMotionControlEnabled)},
-            {TText::txReportMotionControlToggle, YesNo(Input.KeyboardMotionControlToggleMode)},
-            {TText::txReportMotionControlKey, KeyText(Input.KeyboardMotionControlKey)},
-            {TText::txReportJoystickEnabled, YesNo(Input.KeyboardJoystickModeEnabled)},
-            {TText::txReportJoystickToggle, YesNo(Input.KeyboardJoystickControlToggleMode)},
-            {TText::txReportJoystickKey, KeyText(Input.KeyboardJoystickControlKey)},
+            {TText::txReportUsbEnabled, YesNo(input.EnabledUSB)},
+            {TText::txReportBluetoothEnabledField, YesNo(input.EnabledBT)},
+            {TText::txReportTremorMouseMovement, QString::number(input.TremorFilterStrengthMouseMovement)},
+            {TText::txReportTremorMouseClicks, QString::number(input.TremorFilterStrengthMouseClicks)},
+            {TText::txReportTremorKeyboard, QString::number(input.TremorFilterStrengthKeyboard)},
+            {TText::txReportMouseButtonsDisabled, MouseButtonsText(input.MouseButtonsDisabledMask)},
+            {TText::txReportMotionControlEnabled, YesNo(input.KeyboardMotionControlEnabled)},
+            {TText::txReportMotionControlToggle, YesNo(input.KeyboardMotionControlToggleMode)},
+            {TText::txReportMotionControlKey, KeyText(input.KeyboardMotionControlKey)},
+            {TText::txReportJoystickEnabled, YesNo(input.KeyboardJoystickModeEnabled)},
+            {TText::txReportJoystickToggle, YesNo(input.KeyboardJoystickControlToggleMode)},
+            {TText::txReportJoystickKey, KeyText(input.KeyboardJoystickControlKey)},
         };
         TValueLines texts;
         for (const auto& [label, value] : lines) texts.emplace_back(TranslateText(label), value);
@@ -212,29 +212,29 @@ private:
 
     // The values stand in one column at x = 230, moved right only as far as needed
     // to keep a gap after the longest label (wider fonts, longer translations).
-    qreal ValueColumn(const TValueLines& Output, const TValueLines& Input) {
+    qreal ValueColumn(const TValueLines& output, const TValueLines& input) {
         SetFont(BodySize, Black);
         const QFontMetricsF metrics(FPainter.font(), FPainter.device());
         qreal widest = 0;
-        for (const TValueLines* lines : {&Output, &Input})
+        for (const TValueLines* lines : {&output, &input})
             for (const auto& line : *lines) widest = std::max(widest, metrics.horizontalAdvance(line.first));
         return std::max(ValueX, TextX + widest + LabelGap);
     }
 
-    void DrawOutputSection(const TValueLines& Lines, qreal ValueColumnX) {
+    void DrawOutputSection(const TValueLines& lines, qreal valueColumnX) {
         SetFont(SectionSize, OutputTitleColour);
         DrawText(TextX, TranslateText(TText::txReportOutput));
         SetFont(BodySize, Black);
         FY += LineHeight;
-        DrawValueLines(Lines, ValueColumnX);
+        DrawValueLines(lines, valueColumnX);
     }
 
-    void DrawInputSection(const TValueLines& Lines, qreal ValueColumnX) {
+    void DrawInputSection(const TValueLines& lines, qreal valueColumnX) {
         SetFont(SectionSize, InputTitleColour);
         DrawText(TextX, TranslateText(TText::txReportInputFunctions));
         SetFont(BodySize, Black);
         FY += LineHeight;
-        DrawValueLines(Lines, ValueColumnX);
+        DrawValueLines(lines, valueColumnX);
     }
 
     void DrawPageFooter() {
@@ -243,60 +243,60 @@ private:
                           QStringLiteral("Seite %1 / %2").arg(FPageNumber).arg(FPageCount));
     }
 
-    bool FitsOnPage(int Lines) const { return FY + Lines * LineHeight <= ContentBottom; }
+    bool FitsOnPage(int lines) const { return FY + lines * LineHeight <= ContentBottom; }
 
-    QString KeyText(const THIDKeyConfig& Key) const {
+    QString KeyText(const THIDKeyConfig& key) const {
         const std::shared_ptr<const TKeyMappingList> mapping = FContext.KeyMapping ? FContext.KeyMapping() : nullptr;
-        return QStringLiteral("[%1]").arg(KeyComboToText(Key, mapping.get(), KeyLabelLanguage));
+        return QStringLiteral("[%1]").arg(KeyComboToText(key, mapping.get(), KeyLabelLanguage));
     }
 
-    void DrawValueLines(const TValueLines& Lines, qreal ValueColumnX) {
-        for (const auto& [label, value] : Lines) {
+    void DrawValueLines(const TValueLines& lines, qreal valueColumnX) {
+        for (const auto& [label, value] : lines) {
             DrawText(TextX, label);
-            DrawCell(ValueColumnX, TableRight - ValueColumnX, value);
+            DrawCell(valueColumnX, TableRight - valueColumnX, value);
             FY += LineHeight;
         }
     }
 
-    void DrawCell(qreal X, qreal Room, const QString& Text) {
-        DrawFitted(QPointF(X, FY + BaselineOffset), Room, Text, SmallestCellSize);
+    void DrawCell(qreal x, qreal room, const QString& text) {
+        DrawFitted(QPointF(x, FY + BaselineOffset), room, text, SmallestCellSize);
     }
 
     // A text too wide for its room is set smaller, down to a size still easy to read,
     // and only then shortened, so it never runs into the next column or off the table.
-    void DrawFitted(const QPointF& Baseline, qreal Room, const QString& Text, int SmallestSize) {
+    void DrawFitted(const QPointF& baseline, qreal room, const QString& text, int smallestSize) {
         const QFont normal = FPainter.font();
         QFont font = normal;
-        while (font.pointSize() > SmallestSize && TextWidth(font, Text) > Room) font.setPointSize(font.pointSize() - 1);
+        while (font.pointSize() > smallestSize && TextWidth(font, text) > room) font.setPointSize(font.pointSize() - 1);
         FPainter.setFont(font);
-        FPainter.drawText(Baseline, QFontMetricsF(font, FPainter.device()).elidedText(Text, Qt::ElideRight, Room));
+        FPainter.drawText(baseline, QFontMetricsF(font, FPainter.device()).elidedText(text, Qt::ElideRight, room));
         FPainter.setFont(normal);
     }
 
-    qreal TextWidth(const QFont& Font, const QString& Text) const {
-        return QFontMetricsF(Font, FPainter.device()).horizontalAdvance(Text);
+    qreal TextWidth(const QFont& font, const QString& text) const {
+        return QFontMetricsF(font, FPainter.device()).horizontalAdvance(text);
     }
 
-    void DrawText(qreal X, const QString& Text) { FPainter.drawText(QPointF(X, FY + BaselineOffset), Text); }
+    void DrawText(qreal x, const QString& text) { FPainter.drawText(QPointF(x, FY + BaselineOffset), text); }
 
-    void DrawLine(const QLineF& Line, qreal Width, QRgb Colour) {
-        FPainter.setPen(Pen(Width, Colour));
-        FPainter.drawLine(Line);
+    void DrawLine(const QLineF& line, qreal width, QRgb colour) {
+        FPainter.setPen(Pen(width, colour));
+        FPainter.drawLine(line);
     }
 
-    static QPen Pen(qreal Width, QRgb Colour) {
-        return QPen(QColor::fromRgba(Colour), Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    static QPen Pen(qreal width, QRgb colour) {
+        return QPen(QColor::fromRgba(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     }
 
-    void SetFont(int PointSize, QRgb Colour) {
+    void SetFont(int pointSize, QRgb colour) {
         QFont font(QStringLiteral("sans-serif"));
         font.setStyleHint(QFont::SansSerif);
-        font.setPointSize(PointSize);
+        font.setPointSize(pointSize);
         // A letter spacing that is not exactly 100 % turns the font's ligatures off, so
         // "fi" stays two letters when the text is searched or copied out of the PDF.
         font.setLetterSpacing(QFont::PercentageSpacing, 100.01);
         FPainter.setFont(font);
-        FPainter.setPen(QColor::fromRgba(Colour));
+        FPainter.setPen(QColor::fromRgba(colour));
     }
 
     QPdfWriter& FWriter;
@@ -308,17 +308,17 @@ private:
     qreal FY = 0;
 };
 
-[[noreturn]] void Fail(const QString& Message) { throw EProfileReportError(Message.toStdString()); }
+[[noreturn]] void Fail(const QString& message) { throw EProfileReportError(message.toStdString()); }
 
 }  // namespace
 
-void ExportProfilesToPDF(const TProfileList& Profiles, const QString& APdfFile, const TSwitchTextContext& Context,
-                         const QDateTime& Now) {
-    if (Profiles.empty()) Fail(QStringLiteral("Keine Profile vorhanden."));
+void ExportProfilesToPDF(const TProfileList& profiles, const QString& aPdfFile, const TSwitchTextContext& context,
+                         const QDateTime& now) {
+    if (profiles.empty()) Fail(QStringLiteral("Keine Profile vorhanden."));
 
     // The old file stays in place until the new report is complete.
-    QSaveFile file(APdfFile);
-    if (!file.open(QIODevice::WriteOnly)) Fail(QStringLiteral("%1: %2").arg(APdfFile, file.errorString()));
+    QSaveFile file(aPdfFile);
+    if (!file.open(QIODevice::WriteOnly)) Fail(QStringLiteral("%1: %2").arg(aPdfFile, file.errorString()));
 
     QPdfWriter writer(&file);
     writer.setResolution(72);
@@ -327,10 +327,10 @@ void ExportProfilesToPDF(const TProfileList& Profiles, const QString& APdfFile, 
     writer.setTitle(QStringLiteral("Veltra MX Profiles"));
     writer.setCreator(QStringLiteral("Veltra MX Configurator"));
 
-    TReportPainter painter(writer, Context, Now.toString(QStringLiteral("dd.MM.yyyy hh:mm")), int(Profiles.size()));
-    if (!painter.Begin()) Fail(QStringLiteral("%1: the PDF document could not be started").arg(APdfFile));
-    for (const TProfile& profile : Profiles) painter.DrawProfilePage(profile);
-    if (!painter.End() || !file.commit()) Fail(QStringLiteral("%1: %2").arg(APdfFile, file.errorString()));
+    TReportPainter painter(writer, context, now.toString(QStringLiteral("dd.MM.yyyy hh:mm")), int(profiles.size()));
+    if (!painter.Begin()) Fail(QStringLiteral("%1: the PDF document could not be started").arg(aPdfFile));
+    for (const TProfile& profile : profiles) painter.DrawProfilePage(profile);
+    if (!painter.End() || !file.commit()) Fail(QStringLiteral("%1: %2").arg(aPdfFile, file.errorString()));
 }
 
 }  // namespace veltramx

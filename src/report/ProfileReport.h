@@ -23,7 +23,7 @@ public:
 // Now is the time printed in each page header. Needs a QGuiApplication (fonts).
 // Throws EProfileReportError with "Keine Profile vorhanden." for an empty list
 // (no file is made) and with the file's error when it cannot be written.
-void ExportProfilesToPDF(const TProfileList& Profiles, const QString& APdfFile, const TSwitchTextContext& Context,
-                         const QDateTime& Now = QDateTime::currentDateTime());
+void ExportProfilesToPDF(const TProfileList& profiles, const QString& aPdfFile, const TSwitchTextContext& context,
+                         const QDateTime& now = QDateTime::currentDateTime());
 
 }  // namespace veltramx

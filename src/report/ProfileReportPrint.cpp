@@ -7,21 +7,21 @@
 
 namespace veltramx {
 
-QString ReportFileName(const QDateTime& Now) {
-    return QStringLiteral("Veltra_Profiles_%1.pdf").arg(Now.toString(QStringLiteral("yyyy-MM-dd_hh-mm")));
+QString ReportFileName(const QDateTime& now) {
+    return QStringLiteral("Veltra_Profiles_%1.pdf").arg(now.toString(QStringLiteral("yyyy-MM-dd_hh-mm")));
 }
 
-QString PrintProfileReport(const TProfileList& Profiles, const TSwitchTextContext& Context,
-                           const TReportDestination& Destination, const QDateTime& Now) {
-    const QString folder = Destination.Folder.isEmpty()
+QString PrintProfileReport(const TProfileList& profiles, const TSwitchTextContext& context,
+                           const TReportDestination& destination, const QDateTime& now) {
+    const QString folder = destination.Folder.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : Destination.Folder;
+                               : destination.Folder;
     // A fresh Linux account may have no documents folder yet.
-    if (!Profiles.empty()) QDir().mkpath(folder);
-    const QString pdfFile = QDir(folder).filePath(ReportFileName(Now));
-    ExportProfilesToPDF(Profiles, pdfFile, Context, Now);
-    if (Destination.Opener)
-        Destination.Opener(pdfFile);
+    if (!profiles.empty()) QDir().mkpath(folder);
+    const QString pdfFile = QDir(folder).filePath(ReportFileName(now));
+    ExportProfilesToPDF(profiles, pdfFile, context, now);
+    if (destination.Opener)
+        destination.Opener(pdfFile);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(pdfFile));
     return pdfFile;

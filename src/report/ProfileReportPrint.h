@@ -10,9 +10,9 @@ namespace veltramx {
 
 // "Veltra_Profiles_2025-12-09_14-21.pdf": reports of the same minute share one name,
 // so printing again within a minute replaces the earlier file.
-QString ReportFileName(const QDateTime& Now);
+QString ReportFileName(const QDateTime& now);
 
-using TReportOpener = std::function<void(const QString& PdfFile)>;
+using TReportOpener = std::function<void(const QString& pdfFile)>;
 
 struct TReportDestination {
     QString Folder;        // empty: the user's documents folder
@@ -21,8 +21,8 @@ struct TReportDestination {
 
 // Writes the report of the profiles and opens it; returns the file's path. Throws
 // EProfileReportError like ExportProfilesToPDF, before anything is opened.
-QString PrintProfileReport(const TProfileList& Profiles, const TSwitchTextContext& Context,
-                           const TReportDestination& Destination = {},
-                           const QDateTime& Now = QDateTime::currentDateTime());
+QString PrintProfileReport(const TProfileList& profiles, const TSwitchTextContext& context,
+                           const TReportDestination& destination = {},
+                           const QDateTime& now = QDateTime::currentDateTime());
 
 }  // namespace veltramx

@@ -30,14 +30,14 @@ THIDKeyConfig Combination(Qt::KeyboardModifiers shift, int usage) {
 
 }  // namespace
 
-TKeyCaptureEdit::TKeyCaptureEdit(QWidget* AOwner) : QLineEdit(AOwner) {
+TKeyCaptureEdit::TKeyCaptureEdit(QWidget* aOwner) : QLineEdit(aOwner) {
     FKeyCombo.Clear();
     setReadOnly(true);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TKeyCaptureEdit::SetKeyCombo(const THIDKeyConfig& KeyCombo) {
-    FKeyCombo = KeyCombo;
+void TKeyCaptureEdit::SetKeyCombo(const THIDKeyConfig& keyCombo) {
+    FKeyCombo = keyCombo;
     UpdateDisplay();
     if (FOnKeyComboChanged) FOnKeyComboChanged(this, FKeyCombo);
 }
@@ -48,58 +48,58 @@ void TKeyCaptureEdit::ClearKeyCombo() {
     SetKeyCombo(empty);
 }
 
-int TKeyCaptureEdit::UsageForVirtualKey(int Key) const {
-    return KeyMappingList ? KeyMappingList->VKToHID(Key) : (Key & 0xFF);
+int TKeyCaptureEdit::UsageForVirtualKey(int key) const {
+    return KeyMappingList ? KeyMappingList->VKToHID(key) : (key & 0xFF);
 }
 
-void TKeyCaptureEdit::HandleVirtualKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-    if (Key == 0) return;
-    FKeyCombo = Combination(Shift, UsageForVirtualKey(Key));
-    setText(VirtualKeyToText(Key, Shift));
+void TKeyCaptureEdit::HandleVirtualKeyDown(int key, Qt::KeyboardModifiers shift) {
+    if (key == 0) return;
+    FKeyCombo = Combination(shift, UsageForVirtualKey(key));
+    setText(VirtualKeyToText(key, shift));
     if (FOnKeyComboChanged) FOnKeyComboChanged(this, FKeyCombo);
 }
 
-void TKeyCaptureEdit::CaptureKey(int Key, char32_t KeyChar, Qt::KeyboardModifiers Shift) {
+void TKeyCaptureEdit::CaptureKey(int key, char32_t keyChar, Qt::KeyboardModifiers shift) {
     int usage = 0;
-    if (Key != 0)
-        usage = UsageForVirtualKey(Key);
-    else if (KeyChar != 0)
-        usage = KeyMappingList ? KeyMappingList->CharToHIDSmart(KeyChar, Shift & Qt::ShiftModifier) : 0;
+    if (key != 0)
+        usage = UsageForVirtualKey(key);
+    else if (keyChar != 0)
+        usage = KeyMappingList ? KeyMappingList->CharToHIDSmart(keyChar, shift & Qt::ShiftModifier) : 0;
     else
         return;
-    FKeyCombo = Combination(Shift, usage);
+    FKeyCombo = Combination(shift, usage);
     UpdateDisplay();
 }
 
 void TKeyCaptureEdit::UpdateDisplay() { setText(KeyComboToText(FKeyCombo, KeyMappingList.get(), FLang)); }
 
-void TKeyCaptureEdit::SetKeyMappingList(std::shared_ptr<const TKeyMappingList> List) {
-    KeyMappingList = std::move(List);
+void TKeyCaptureEdit::SetKeyMappingList(std::shared_ptr<const TKeyMappingList> list) {
+    KeyMappingList = std::move(list);
     UpdateDisplay();
 }
 
-void TKeyCaptureEdit::SetDisplayLang(const QString& Lang) {
-    if (Lang == FLang) return;
-    FLang = Lang;
+void TKeyCaptureEdit::SetDisplayLang(const QString& lang) {
+    if (lang == FLang) return;
+    FLang = lang;
     UpdateDisplay();
 }
 
-bool TKeyCaptureEdit::CaptureCloseRequest(QWidget* Window) {
-    auto* edit = Window ? qobject_cast<TKeyCaptureEdit*>(Window->focusWidget()) : nullptr;
+bool TKeyCaptureEdit::CaptureCloseRequest(QWidget* window) {
+    auto* edit = window ? qobject_cast<TKeyCaptureEdit*>(window->focusWidget()) : nullptr;
     if (!edit) return false;
     edit->HandleVirtualKeyDown(VirtualKeyF4, Qt::AltModifier);
     return true;
 }
 
-bool TKeyCaptureEdit::event(QEvent* Event) {
-    if (Event->type() == QEvent::ShortcutOverride) {
+bool TKeyCaptureEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
         // Every key belongs to the capture while the field has the focus, so
         // window shortcuts do not fire.
-        Event->accept();
+        event->accept();
         return true;
     }
-    if (Event->type() == QEvent::KeyPress) {
-        auto* keyEvent = static_cast<QKeyEvent*>(Event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
             // Tab is captured instead of moving the focus.
             HandleVirtualKeyDown(VirtualKeyTab, keyEvent->modifiers());
@@ -107,15 +107,15 @@ bool TKeyCaptureEdit::event(QEvent* Event) {
             return true;
         }
     }
-    return QLineEdit::event(Event);
+    return QLineEdit::event(event);
 }
 
-void TKeyCaptureEdit::keyPressEvent(QKeyEvent* Event) {
-    const int key = VirtualKeyFromKeyEvent(*Event, KeyMappingList.get());
-    const QList<uint> characters = Event->text().toUcs4();
+void TKeyCaptureEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = VirtualKeyFromKeyEvent(*event, KeyMappingList.get());
+    const QList<uint> characters = event->text().toUcs4();
     const char32_t keyChar = key == 0 && !characters.isEmpty() ? characters.front() : 0;
-    CaptureKey(key, keyChar, Event->modifiers());
-    Event->accept();
+    CaptureKey(key, keyChar, event->modifiers());
+    event->accept();
 }
 
 }  // namespace veltramx

@@ -64,20 +64,20 @@ constexpr int UsageIsoHash = 0x32;
 
 }  // namespace
 
-std::vector<int> HidUsagesForScanCode(std::uint32_t ScanCode) {
-    if (ScanCode < XkbKeycodeOffset || ScanCode - XkbKeycodeOffset >= UsageByInputCode.size()) return {};
-    const std::uint32_t inputCode = ScanCode - XkbKeycodeOffset;
+std::vector<int> HidUsagesForScanCode(std::uint32_t scanCode) {
+    if (scanCode < XkbKeycodeOffset || scanCode - XkbKeycodeOffset >= UsageByInputCode.size()) return {};
+    const std::uint32_t inputCode = scanCode - XkbKeycodeOffset;
     const int usage = UsageByInputCode[inputCode];
     if (usage == 0) return {};
     if (inputCode == InputCodeBackslash) return {usage, UsageIsoHash};
     return {usage};
 }
 
-int VirtualKeyFromQtKey(int QtKey) {
-    if (QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z) return 'A' + (QtKey - Qt::Key_A);
-    if (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9) return '0' + (QtKey - Qt::Key_0);
-    if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F24) return 0x70 + (QtKey - Qt::Key_F1);
-    switch (QtKey) {
+int VirtualKeyFromQtKey(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 0x70 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
     case Qt::Key_Backspace: return 0x08;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return 0x09;
@@ -112,15 +112,15 @@ int VirtualKeyFromQtKey(int QtKey) {
     }
 }
 
-int VirtualKeyFromKeyEvent(const QKeyEvent& Event, const TKeyMappingList* Mapping) {
-    if (Mapping) {
-        for (const int usage : HidUsagesForScanCode(Event.nativeScanCode())) {
+int VirtualKeyFromKeyEvent(const QKeyEvent& event, const TKeyMappingList* mapping) {
+    if (mapping) {
+        for (const int usage : HidUsagesForScanCode(event.nativeScanCode())) {
             if (const int modifier = ModifierVirtualKey(usage)) return modifier;
             TKeyMapping entry;
-            if (Mapping->TryGetEntry(static_cast<std::uint8_t>(usage), entry) && entry.VK > 0) return entry.VK;
+            if (mapping->TryGetEntry(static_cast<std::uint8_t>(usage), entry) && entry.VK > 0) return entry.VK;
         }
     }
-    return VirtualKeyFromQtKey(Event.key());
+    return VirtualKeyFromQtKey(event.key());
 }
 
 }  // namespace veltramx

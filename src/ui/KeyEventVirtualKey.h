@@ -17,13 +17,13 @@
 namespace veltramx {
 
 // 0 when the key has no virtual-key code we know.
-int VirtualKeyFromKeyEvent(const QKeyEvent& Event, const TKeyMappingList* Mapping);
+int VirtualKeyFromKeyEvent(const QKeyEvent& event, const TKeyMappingList* mapping);
 
 // HID usages of the physical key with this xkb key code (Linux input code + 8);
 // the key beside Enter has two (ANSI backslash and ISO hash). Empty when unknown.
-std::vector<int> HidUsagesForScanCode(std::uint32_t ScanCode);
+std::vector<int> HidUsagesForScanCode(std::uint32_t scanCode);
 
 // Layout-independent virtual-key code of a Qt key; 0 for keys that depend on the layout.
-int VirtualKeyFromQtKey(int QtKey);
+int VirtualKeyFromQtKey(int qtKey);
 
 }  // namespace veltramx

@@ -154,7 +154,7 @@ void TfrmSpecial::Action_FirmwareUpdateExecute() {
     if (file.isEmpty()) return;
     try {
         FFlow.Action_FirmwareUpdateExecute(file);
-    } catch (const TMaintenanceError& e) {
+    } catch (const EMaintenanceError& e) {
         ShowError(QString::fromStdString(e.what()));
     }
 }

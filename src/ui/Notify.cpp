@@ -69,28 +69,28 @@ void ShowMessageBox(const QString& text) {
 
 void SetNotificationCentre(INotificationCentre* centre) { Override = centre; }
 
-void ShowNotification(const QString& Name, const QString& Title, const QString& Body, bool ShowFallback) {
+void ShowNotification(const QString& name, const QString& title, const QString& body, bool showFallback) {
     INotificationCentre& centre = Centre();
     if (!centre.Available()) {
-        if (ShowFallback) ShowMessageBox(Body);
+        if (showFallback) ShowMessageBox(body);
         return;
     }
-    const QString name =
-        Name.isEmpty() ? QStringLiteral("veltra-") + QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : Name;
-    centre.Present(name, Title, Body);
+    const QString shownName =
+        name.isEmpty() ? QStringLiteral("veltra-") + QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : name;
+    centre.Present(shownName, title, body);
 }
 
-void NotifyUser(const QString& Name, const QString& Title, const QString& Body) {
-    ShowNotification(Name, Title, Body, true);
+void NotifyUser(const QString& name, const QString& title, const QString& body) {
+    ShowNotification(name, title, body, true);
 }
 
-void ShowMaintenanceNotification(const QString& Title, const QString& Body, const QString& Name) {
+void ShowMaintenanceNotification(const QString& title, const QString& body, const QString& name) {
     INotificationCentre& centre = Centre();
     if (!centre.Available()) {
-        ShowMessageBox(Title + QStringLiteral("\r\n") + Body);
+        ShowMessageBox(title + QStringLiteral("\r\n") + body);
         return;
     }
-    centre.Present(Name, Title, Body);
+    centre.Present(name, title, body);
 }
 
 }  // namespace veltramx

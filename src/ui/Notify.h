@@ -22,10 +22,10 @@ void SetNotificationCentre(INotificationCentre* centre);
 
 // Presents one notification; an empty name gets "veltra-" and a fresh identifier. Without
 // a centre the body is shown in a non-blocking message box when `showFallback` is set.
-void ShowNotification(const QString& Name, const QString& Title, const QString& Body, bool ShowFallback);
-void NotifyUser(const QString& Name, const QString& Title, const QString& Body);
+void ShowNotification(const QString& name, const QString& title, const QString& body, bool showFallback);
+void NotifyUser(const QString& name, const QString& title, const QString& body);
 // The maintenance window's variant: the name is used as given, and without a centre the
 // title and body always appear in a message box.
-void ShowMaintenanceNotification(const QString& Title, const QString& Body, const QString& Name);
+void ShowMaintenanceNotification(const QString& title, const QString& body, const QString& name);
 
 }  // namespace veltramx

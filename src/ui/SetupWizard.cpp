@@ -68,21 +68,21 @@ TfrmSetupWizard::TfrmSetupWizard(const QList<TProfileSetEntry>& sets, QWidget* p
     ComboLang->setFocus();
 }
 
-bool TfrmSetupWizard::Execute(const QList<TProfileSetEntry>& Sets, int& LangId, int& SetId, QWidget* parent) {
-    LangId = 0;
-    SetId = 0;
-    TfrmSetupWizard dialog(Sets, parent);
+bool TfrmSetupWizard::Execute(const QList<TProfileSetEntry>& sets, int& langId, int& setId, QWidget* parent) {
+    langId = 0;
+    setId = 0;
+    TfrmSetupWizard dialog(sets, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    LangId = dialog.ComboLang->currentIndex() >= 0 ? dialog.ComboLang->currentData().toInt() : 0;
-    SetId = dialog.ComboProfileSet->currentIndex() >= 0 ? dialog.ComboProfileSet->currentData().toInt() : 0;
+    langId = dialog.ComboLang->currentIndex() >= 0 ? dialog.ComboLang->currentData().toInt() : 0;
+    setId = dialog.ComboProfileSet->currentIndex() >= 0 ? dialog.ComboProfileSet->currentData().toInt() : 0;
     return true;
 }
 
-bool TfrmSetupWizard::Execute(int& LangId, int& SetId, QWidget* parent) { return Execute({}, LangId, SetId, parent); }
+bool TfrmSetupWizard::Execute(int& langId, int& setId, QWidget* parent) { return Execute({}, langId, setId, parent); }
 
-bool TfrmSetupWizard::Execute(int& LangId, QWidget* parent) {
+bool TfrmSetupWizard::Execute(int& langId, QWidget* parent) {
     int setId = 0;
-    return Execute({}, LangId, setId, parent);
+    return Execute({}, langId, setId, parent);
 }
 
 }  // namespace veltramx

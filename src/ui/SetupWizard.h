@@ -19,9 +19,9 @@ class TfrmSetupWizard : public QDialog {
 public:
     // Runs the dialog modally; true when the user chose "Load". The outputs are the tags
     // of the chosen language and set, 0 when cancelled.
-    static bool Execute(const QList<TProfileSetEntry>& Sets, int& LangId, int& SetId, QWidget* parent = nullptr);
-    static bool Execute(int& LangId, int& SetId, QWidget* parent = nullptr);
-    static bool Execute(int& LangId, QWidget* parent = nullptr);
+    static bool Execute(const QList<TProfileSetEntry>& sets, int& langId, int& setId, QWidget* parent = nullptr);
+    static bool Execute(int& langId, int& setId, QWidget* parent = nullptr);
+    static bool Execute(int& langId, QWidget* parent = nullptr);
 
 private:
     explicit TfrmSetupWizard(const QList<TProfileSetEntry>& sets, QWidget* parent);

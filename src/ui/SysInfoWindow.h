@@ -26,7 +26,7 @@ public:
 
     explicit TformSysInfo(QWidget* parent = nullptr);
 
-    void SetInfo(const TDeviceSysInfo& Info) { FInfo = Info; }
+    void SetInfo(const TDeviceSysInfo& info) { FInfo = info; }
     void SetNewestFirmwareLookup(TNewestFirmwareLookup lookup) { FNewestFirmware = std::move(lookup); }
 
 signals:

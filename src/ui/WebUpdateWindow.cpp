@@ -65,9 +65,9 @@ TfrmWebUpdate::TfrmWebUpdate(TWebUpdate& update, QWidget* parent) : QDialog(pare
     Progress->setSizePolicy(keep);
     setFixedWidth(WindowWidth);
 
-    connect(&FUpdate, &TWebUpdate::ShowRequested, this, &TfrmWebUpdate::ShowRequested);
-    connect(&FUpdate, &TWebUpdate::StatusChanged, this, &TfrmWebUpdate::SetStatus);
-    connect(&FUpdate, &TWebUpdate::ProgressChanged, this, &TfrmWebUpdate::SetProgress);
+    connect(&FUpdate, &TWebUpdate::showRequested, this, &TfrmWebUpdate::ShowRequested);
+    connect(&FUpdate, &TWebUpdate::statusChanged, this, &TfrmWebUpdate::SetStatus);
+    connect(&FUpdate, &TWebUpdate::progressChanged, this, &TfrmWebUpdate::SetProgress);
     SetStatus(FUpdate.Status());
     SetProgress(FUpdate.ProgressVisible(), FUpdate.ProgressValue());
 }

@@ -13,9 +13,9 @@ TWebUpdate::TWebUpdate(TWebUpdateLocations locations, QObject* parent)
     : QObject(parent)
     , FChecker(std::move(locations))
     , FLaunchInstaller([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
-    connect(&FDownload, &TWebUpdateDownload::Progress, this, &TWebUpdate::SetProgress);
-    connect(&FDownload, &TWebUpdateDownload::Finished, this, &TWebUpdate::DownloadFinished);
-    connect(&FDownload, &TWebUpdateDownload::Failed, this, &TWebUpdate::DownloadFailed);
+    connect(&FDownload, &TWebUpdateDownload::progress, this, &TWebUpdate::SetProgress);
+    connect(&FDownload, &TWebUpdateDownload::finished, this, &TWebUpdate::DownloadFinished);
+    connect(&FDownload, &TWebUpdateDownload::failed, this, &TWebUpdate::DownloadFailed);
 }
 
 TWebUpdate::~TWebUpdate() {
@@ -29,7 +29,7 @@ void TWebUpdate::ExecuteFirmwareOnly() { Execute(TStartMode::smFirmwareOnly); }
 
 void TWebUpdate::Execute(TStartMode mode) {
     if (!IsBusy()) FStartMode = mode;
-    emit ShowRequested();
+    emit showRequested();
     FormShow();
 }
 
@@ -63,7 +63,7 @@ void TWebUpdate::StartStartupCheck(const QString& deviceBuildTime) {
     FPool.start([this, checker = FChecker, deviceTimeKnown] {
         const TStartupUpdateOffer offer = CheckForUpdatesAtStartup(checker, deviceTimeKnown);
         QMetaObject::invokeMethod(
-            this, [this, offer] { emit StartupCheckDone(offer); }, Qt::QueuedConnection);
+            this, [this, offer] { emit startupCheckDone(offer); }, Qt::QueuedConnection);
     });
 }
 
@@ -142,7 +142,7 @@ void TWebUpdate::DownloadFailed(const QString& message) {
 
 void TWebUpdate::LaunchInstaller(const QString& path) {
     if (FLaunchInstaller && FLaunchInstaller(path)) {
-        emit QuitRequested();
+        emit quitRequested();
         return;
     }
     SetStatus(QStringLiteral("Could not launch installer."));
@@ -150,22 +150,22 @@ void TWebUpdate::LaunchInstaller(const QString& path) {
 
 void TWebUpdate::EndFlow() {
     FPhase = TPhase::Idle;
-    emit FlowEnded();
+    emit flowEnded();
 }
 
 void TWebUpdate::SetStatus(const QString& status) {
     FStatus = status;
-    emit StatusChanged(status);
+    emit statusChanged(status);
 }
 
 void TWebUpdate::ShowProgress(bool visible) {
     FProgressVisible = visible;
-    emit ProgressChanged(FProgressVisible, FProgressValue);
+    emit progressChanged(FProgressVisible, FProgressValue);
 }
 
 void TWebUpdate::SetProgress(int percent) {
     FProgressValue = percent;
-    emit ProgressChanged(FProgressVisible, FProgressValue);
+    emit progressChanged(FProgressVisible, FProgressValue);
 }
 
 }  // namespace veltramx

@@ -49,7 +49,6 @@ public:
 
     TStartMode StartMode() const { return FStartMode; }
     bool IsBusy() const { return FPhase != TPhase::Idle; }
-    bool IsDownloading() const { return FPhase == TPhase::Downloading; }
     QString Status() const { return FStatus; }
     bool ProgressVisible() const { return FProgressVisible; }
     int ProgressValue() const { return FProgressValue; }
@@ -65,14 +64,14 @@ public:
     void SetInstallerLauncher(TInstallerLauncher launcher) { FLaunchInstaller = std::move(launcher); }
 
 signals:
-    void ShowRequested();
-    void StatusChanged(const QString& status);
-    void ProgressChanged(bool visible, int percent);
+    void showRequested();
+    void statusChanged(const QString& status);
+    void progressChanged(bool visible, int percent);
     // The installer was started: the application should end now so it can be replaced.
-    void QuitRequested();
+    void quitRequested();
     // The flow came to rest (final status shown, or download finished or failed).
-    void FlowEnded();
-    void StartupCheckDone(const veltramx::TStartupUpdateOffer& offer);
+    void flowEnded();
+    void startupCheckDone(const veltramx::TStartupUpdateOffer& offer);
 
 private:
     enum class TPhase { Idle, Checking, Downloading };

@@ -22,24 +22,24 @@ TVerInfo TUpdateChecker::ReadLocalVerInfo(const QString& path) const {
     return info;
 }
 
-bool TUpdateChecker::HasNewAppFromLocal(QString& DownloadURL) const {
-    DownloadURL.clear();
+bool TUpdateChecker::HasNewAppFromLocal(QString& downloadUrl) const {
+    downloadUrl.clear();
     const TVerInfo local = ReadLocalVerInfo(FLocations.LocalAppVerPath());
     QString text;
     TVerInfo remote;
     if (!TryHttpGetText(VER_URL_APP(), text) || !ParseVerInfo(text, remote)) return false;
-    if (!remote.FileName.isEmpty()) DownloadURL = CombineUrl(VER_URL_APP(), remote.FileName);
+    if (!remote.FileName.isEmpty()) downloadUrl = CombineUrl(VER_URL_APP(), remote.FileName);
     return IsRemoteNewer(local, remote);
 }
 
-bool TUpdateChecker::HasNewFirmwareFromLocal(QString& DownloadURL) const {
-    DownloadURL.clear();
+bool TUpdateChecker::HasNewFirmwareFromLocal(QString& downloadUrl) const {
+    downloadUrl.clear();
     const TVerInfo local = ReadLocalVerInfo(FLocations.LocalFwVerPath());
     QString text;
     TVerInfo remote;
     if (!TryHttpGetText(VER_URL_FIRMWARE(), text) || !ParseVerInfo(text, remote)) return false;
-    DownloadURL = GetFirmwareZipUrl(remote);
-    if (DownloadURL.isEmpty()) return false;
+    downloadUrl = GetFirmwareZipUrl(remote);
+    if (downloadUrl.isEmpty()) return false;
     return IsRemoteNewer(local, remote);
 }
 
@@ -86,8 +86,8 @@ QString TUpdateChecker::GetFirmwareZipUrl(const TVerInfo& info) const {
     return UrlExists(url) ? url : QString();
 }
 
-bool TUpdateChecker::FindNewestLocalFirmware(QString& ZipPath, QString& LocalVersion, QDateTime& LocalStamp) const {
-    return veltramx::FindNewestLocalFirmware(FLocations.FirmwareFolder, ZipPath, LocalVersion, LocalStamp);
+bool TUpdateChecker::FindNewestLocalFirmware(QString& zipPath, QString& localVersion, QDateTime& localStamp) const {
+    return veltramx::FindNewestLocalFirmware(FLocations.FirmwareFolder, zipPath, localVersion, localStamp);
 }
 
 QString BuildAppVersion() { return QStringLiteral(VELTRAMX_APP_VERSION); }

@@ -27,8 +27,8 @@ public:
     QString VER_URL_FIRMWARE() const { return FLocations.FirmwareVersionUrl(); }
 
     // Against the local version files of what is installed.
-    bool HasNewAppFromLocal(QString& DownloadURL) const;
-    bool HasNewFirmwareFromLocal(QString& DownloadURL) const;
+    bool HasNewAppFromLocal(QString& downloadUrl) const;
+    bool HasNewFirmwareFromLocal(QString& downloadUrl) const;
     bool HasNewApp() const;
     bool HasNewFirmware() const;
 
@@ -39,7 +39,7 @@ public:
     // The package of a manifest on the server, if it is there; else "".
     QString GetFirmwareZipUrl(const TVerInfo& info) const;
 
-    bool FindNewestLocalFirmware(QString& ZipPath, QString& LocalVersion, QDateTime& LocalStamp) const;
+    bool FindNewestLocalFirmware(QString& zipPath, QString& localVersion, QDateTime& localStamp) const;
 
     QString CurrentAppVersion;      // this program's version, from the build
     QDateTime CurrentAppFileStamp;  // null: unknown

@@ -35,7 +35,7 @@ bool TWebUpdateDownload::Start(const QString& url, const QString& target) {
         FFile.reset();
         // Reported after returning, as every other outcome is.
         QMetaObject::invokeMethod(
-            this, [this, error] { emit Failed(error); }, Qt::QueuedConnection);
+            this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
         return true;
     }
     QNetworkRequest request{QUrl(url)};
@@ -73,7 +73,7 @@ void TWebUpdateDownload::WriteAvailable(QNetworkReply* reply) {
 void TWebUpdateDownload::OnProgress(qint64 received, qint64 expected) {
     FContentLen = expected;
     FRecvLen = received;
-    emit Progress(ProgressPercent(received, expected));
+    emit progress(ProgressPercent(received, expected));
 }
 
 void TWebUpdateDownload::OnFinished() {
@@ -93,13 +93,13 @@ void TWebUpdateDownload::OnFinished() {
     if (status != 200) return Fail(UpdateText(TText::txUpdateHttpStatus, status));
     if (!FFile->commit()) return Fail(FFile->errorString());
     FFile.reset();
-    emit Finished(FTarget);
+    emit finished(FTarget);
 }
 
 void TWebUpdateDownload::Fail(const QString& message) {
     if (FFile) FFile->cancelWriting();
     FFile.reset();
-    emit Failed(message);
+    emit failed(message);
 }
 
 }  // namespace veltramx

@@ -38,9 +38,9 @@ public:
     static int ProgressPercent(qint64 received, qint64 expected);
 
 signals:
-    void Progress(int percent);
-    void Finished(const QString& target);
-    void Failed(const QString& message);
+    void progress(int percent);
+    void finished(const QString& target);
+    void failed(const QString& message);
 
 private:
     void OnReadyRead();

@@ -10,14 +10,14 @@
 #include <QThread>
 #include <deque>
 
-#include "DemoProfiles.h"
-#include "FakeDeviceSeam.h"
 #include "app/DeviceView.h"
 #include "app/InputDevicesRow.h"
 #include "app/InputPanel.h"
 #include "app/MainForm.h"
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
+#include "support/DemoProfiles.h"
+#include "support/FakeDeviceConnection.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
 #include "ui/KeyCaptureEdit.h"
@@ -56,8 +56,8 @@ protected:
         dialogs.OpenProfileFile = [this](const QString&) { return FileToOpen; };
         dialogs.SaveProfileFile = [this](const QString&) { return FileToSave; };
         Window.SetDialogs(dialogs);
-        Window.SetDeviceSeam(&Device);
-        emit Device.ProfilesLoaded(test::DemoProfileSet());
+        Window.SetDeviceConnection(&Device);
+        emit Device.profilesLoaded(test::DemoProfileSet());
     }
 
     template <typename T>
@@ -89,7 +89,7 @@ protected:
     }
 
     TWidgetApp App;
-    test::TFakeDeviceSeam Device;
+    test::TFakeDeviceConnection Device;
     TMainform Window;
     std::deque<TSaveAnswer> Answers;
     int SaveQuestions = 0;
@@ -313,7 +313,7 @@ TEST_F(MainFormTest, KeyGroupRadiosFollowTheToggleMode) {
         set.Profiles[0].HIDInput.KeyboardJoystickModeEnabled = 1;
         set.Profiles[0].HIDInput.KeyboardJoystickControlToggleMode = toggle;
         set.Profiles[0].HIDInput.KeyboardMotionControlToggleMode = toggle;
-        emit Device.ProfilesLoaded(set);
+        emit Device.profilesLoaded(set);
         Window.InputRow()->ButtonFX()->click();
         EXPECT_EQ(Find<QAbstractButton>("RadioButton_JMC_Toggle")->isChecked(), toggle);
         EXPECT_EQ(Find<QAbstractButton>("RadioButton_JMC_While")->isChecked(), !toggle);
@@ -349,7 +349,7 @@ TEST_F(MainFormTest, ListOperationsWithEachAnswer) {
         size_t Writes;
     };
     for (const Case c : {Case{TSaveAnswer::Yes, 1}, Case{TSaveAnswer::No, 0}, Case{TSaveAnswer::Cancel, 0}}) {
-        emit Device.ProfilesLoaded(test::DemoProfileSet());
+        emit Device.profilesLoaded(test::DemoProfileSet());
         Device.Written.clear();
         Answers = {c.Answer};
         Find<QPushButton>("ButtonAddProfile")->click();
@@ -405,7 +405,7 @@ TEST_F(MainFormTest, FileLoadErrorsAreShown) {
     EXPECT_TRUE(Find<QLabel>("EmptyListHint")->isVisibleTo(&Window));
     EXPECT_TRUE(Device.Written.empty());
 
-    emit Device.ProfilesLoaded(test::DemoProfileSet());
+    emit Device.profilesLoaded(test::DemoProfileSet());
     FileToSave = QString::fromStdString(dir.File("saved.profj").string());
     Window.findChild<QAction*>("ActionSaveProfile")->trigger();
     FileToOpen = FileToSave;
@@ -415,12 +415,12 @@ TEST_F(MainFormTest, FileLoadErrorsAreShown) {
 }
 
 TEST_F(MainFormTest, SwitchSocketTestAsksFirst) {
-    Window.DeviceView()->Picture()->SwitchArea(5)->Clicked(5);
+    Window.DeviceView()->Picture()->SwitchArea(5)->clicked(5);
     EXPECT_EQ(Confirmations, QStringList({"Perform action for switch 6 on Veltra MX?"}));
     EXPECT_TRUE(Device.SwitchTests.empty());
     ConfirmAnswer = true;
     Select(1);
-    Window.DeviceView()->Picture()->SwitchArea(5)->Clicked(5);
+    Window.DeviceView()->Picture()->SwitchArea(5)->clicked(5);
     ASSERT_EQ(Device.SwitchTests.size(), 1u);
     EXPECT_EQ(Device.SwitchTests[0], std::make_pair(1, 5));
     EXPECT_EQ(Find<QLabel>("Label_SwitchDetail")->text(), "Switch 6 Settings");
@@ -435,7 +435,7 @@ TEST_F(MainFormTest, PictureHotSpotsLightUpAndPressFrontButtons) {
     QApplication::sendEvent(socket, &leave);
     EXPECT_FALSE(socket->IsHighlighted());
     for (int button : {TDevicePicture::FrontButtonUP, TDevicePicture::FrontButtonOK, TDevicePicture::FrontButtonDN})
-        emit Window.DeviceView()->Picture()->FrontButtonArea(button)->Clicked(button);
+        emit Window.DeviceView()->Picture()->FrontButtonArea(button)->clicked(button);
     EXPECT_EQ(Device.FrontButtons, std::vector<int>({1, 0, 2}));
 }
 
@@ -445,7 +445,7 @@ TEST_F(MainFormTest, DeviceActionsFollowTheConnection) {
     save->trigger();
     ASSERT_EQ(Device.Written.size(), 1u);
     Device.Connected = false;
-    emit Device.ConnectedChanged(false);
+    emit Device.connectedChanged(false);
     EXPECT_FALSE(save->isEnabled());
     EXPECT_FALSE(Window.findChild<QAction*>("ActionLoadfromVeltra")->isEnabled());
     EXPECT_TRUE(ListTexts().isEmpty());
@@ -454,7 +454,7 @@ TEST_F(MainFormTest, DeviceActionsFollowTheConnection) {
 
 TEST_F(MainFormTest, SavingWithoutADeviceSaysSo) {
     Device.Connected = false;
-    emit Device.ConnectedChanged(false);
+    emit Device.connectedChanged(false);
     Answers = {TSaveAnswer::Yes};
     Find<QPushButton>("ButtonAddProfile")->click();
     EXPECT_EQ(Messages, QStringList({"No Veltra MX is connected. The profiles were not saved to the device."}));

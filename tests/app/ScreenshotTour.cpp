@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "DemoProfiles.h"
-#include "FakeDeviceSeam.h"
 #include "app/DeviceView.h"
 #include "app/InputDevicesRow.h"
 #include "app/MainForm.h"
+#include "support/DemoProfiles.h"
+#include "support/FakeDeviceConnection.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
 
@@ -44,11 +44,11 @@ int main(int argc, char** argv) {
     Shoot(folder, "splash" + suffix);
     splash.hide();
 
-    test::TFakeDeviceSeam device;
+    test::TFakeDeviceConnection device;
     TMainform window;
-    window.SetDeviceSeam(&device);
+    window.SetDeviceConnection(&device);
     window.showMaximized();
-    emit device.ProfilesLoaded(test::DemoProfileSet());
+    emit device.profilesLoaded(test::DemoProfileSet());
     Shoot(folder, "main" + suffix);
 
     window.DeviceView()->SwitchButton(0)->click();

@@ -24,7 +24,7 @@ TEST(SingleInstanceTest, SecondInstanceHandsOverToTheFirst) {
     const QString name = "veltramx-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     TSingleInstance first(name);
     ASSERT_TRUE(first.TryBecomePrimary());
-    QSignalSpy shown(&first, &TSingleInstance::ShowRequested);
+    QSignalSpy shown(&first, &TSingleInstance::showRequested);
     TSingleInstance second(name);
     EXPECT_FALSE(second.TryBecomePrimary());
     EXPECT_TRUE(shown.wait(2000));

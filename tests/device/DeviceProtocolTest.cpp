@@ -48,7 +48,7 @@ protected:
         TProfileSet set{};
         try {
             Protocol().ReadProfileSetReply(set);
-        } catch (const TProtocolError& e) {
+        } catch (const EProtocolError& e) {
             return e.what();
         }
         return "no error";
@@ -212,7 +212,7 @@ TEST_F(RawPeerTest, WriteSendsStartTokenLengthImageAndEndToken) {
 TEST_F(RawPeerTest, ImageTheDeviceCouldNotGiveBackIsRefusedAndNothingSent) {
     const TProfileSet set = SetWithSequences(10, 32);
     ASSERT_GT(set.ToBlob().size(), 4096u);
-    EXPECT_THROW(Protocol().SendProfileSetToDevice(set), TProtocolError);
+    EXPECT_THROW(Protocol().SendProfileSetToDevice(set), EProtocolError);
     EXPECT_TRUE(Received().isEmpty());
 }
 

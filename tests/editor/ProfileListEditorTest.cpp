@@ -22,7 +22,7 @@ protected:
             Answers.pop_front();
             return a;
         });
-        QObject::connect(&Editor, &TProfileListEditor::SendProfileSet,
+        QObject::connect(&Editor, &TProfileListEditor::sendProfileSet,
                          [this](const TProfileSet& set) { Sent.push_back(set); });
     }
 

@@ -86,7 +86,7 @@ TEST_F(FirmwarePackageTest, EntriesLeavingTheFolderAreRefusedAndNothingIsWritten
         try {
             ExtractZipToTemp(zip, Temp());
             ADD_FAILURE() << "accepted " << name;
-        } catch (const TMaintenanceError& e) {
+        } catch (const EMaintenanceError& e) {
             EXPECT_EQ(std::string(e.what()),
                       std::string("Konnte ZIP nicht entpacken: Eintrag außerhalb des Zielordners: ") + name);
         }
@@ -100,7 +100,7 @@ TEST_F(FirmwarePackageTest, ManifestFileOutsideThePackageIsRefused) {
     const QString folder = ExtractZipToTemp(
         Zip({{"manifest.json", R"({"name":"x","files":[{"type":"application","file":"../../etc/passwd"}]})"}}), Temp());
     QString image, version;
-    EXPECT_THROW(FindPackageImage(folder, image, version), TMaintenanceError);
+    EXPECT_THROW(FindPackageImage(folder, image, version), EMaintenanceError);
     DeleteTempDir(folder);
 }
 
@@ -109,7 +109,7 @@ TEST_F(FirmwarePackageTest, BrokenArchiveGivesUnpackErrorAndLeavesNoFolder) {
     try {
         ExtractZipToTemp(QString::fromStdString(FInput.File("broken.zip").string()), Temp());
         ADD_FAILURE() << "accepted";
-    } catch (const TMaintenanceError& e) {
+    } catch (const EMaintenanceError& e) {
         EXPECT_TRUE(std::string(e.what()).starts_with("Konnte ZIP nicht entpacken: ")) << e.what();
     }
     EXPECT_TRUE(TempEntries().isEmpty());

@@ -154,7 +154,7 @@ TEST(FwUpdateRunner, MissingExecutableRaisesWithSystemText) {
     try {
         runner.StartAsync(QStringLiteral("/nonexistent/mcumgr-client"), {}, {}, mark, mark, mark);
         FAIL() << "no exception";
-    } catch (const TRunnerStartError& e) {
+    } catch (const ERunnerStartError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Start fehlgeschlagen (/nonexistent/mcumgr-client): No such file or directory");
     }

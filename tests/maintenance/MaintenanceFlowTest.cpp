@@ -196,7 +196,7 @@ TEST_F(MaintenanceFlowTest, MissingToolIsReportedBeforeAnythingIsSent) {
     try {
         flow.StartNrfUpdateFromPackage(WriteInput("app.bin", FirmwareImage("1.3.0")));
         ADD_FAILURE() << "no exception";
-    } catch (const TMaintenanceError& e) {
+    } catch (const EMaintenanceError& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
                   "Flashing-Tool nicht gefunden: " + QDir(Dir(emptyProgramFolder)).filePath("mcumgr-client"));
     }
@@ -230,7 +230,7 @@ TEST_F(MaintenanceFlowTest, PackageEntryRefusesWhatItCanCheckAtOnce) {
         try {
             Flow().StartNrfUpdateFromPackage(path);
             ADD_FAILURE() << "accepted " << path.toStdString();
-        } catch (const TMaintenanceError& e) {
+        } catch (const EMaintenanceError& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), message);
         }
         EXPECT_FALSE(Flow().Busy());

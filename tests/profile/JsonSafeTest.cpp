@@ -29,7 +29,7 @@ TEST(JsonSafe, Int) {
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(JsonSafeInt(Doc, name, 99), expected) << name;
     for (const char* name : {"big", "frac", "exp"})
-        EXPECT_THROW(JsonSafeInt(Doc, name, 0), TJsonConversionError) << name;
+        EXPECT_THROW(JsonSafeInt(Doc, name, 0), EJsonConversionError) << name;
 }
 
 TEST(JsonSafe, Bool) {
@@ -39,7 +39,7 @@ TEST(JsonSafe, Bool) {
     };
     for (const auto& [name, expected] : trueDefault) EXPECT_EQ(JsonSafeBool(Doc, name, true), expected) << name;
     EXPECT_FALSE(JsonSafeBool(Doc, "s_text", false));
-    EXPECT_THROW(JsonSafeBool(Doc, "frac", false), TJsonConversionError);
+    EXPECT_THROW(JsonSafeBool(Doc, "frac", false), EJsonConversionError);
 }
 
 TEST(JsonSafe, Str) {

@@ -85,24 +85,24 @@ TEST(ProfileList, RejectedDocuments) {
         {"too deep", std::string(100, '[') + std::string(100, ']')},
         {"bad switch", R"([{},{"switch_configs":[1]}])"},
     };
-    for (const auto& [name, text] : cases) EXPECT_THROW(ProfileListFromText(text), TJsonReadError) << name;
+    for (const auto& [name, text] : cases) EXPECT_THROW(ProfileListFromText(text), EJsonReadError) << name;
     try {
         ProfileListFromText(R"([{},{"switch_configs":[1]}])");
-    } catch (const TJsonReadError& e) {
+    } catch (const EJsonReadError& e) {
         EXPECT_STREQ(e.what(), "profile 2: \"switch_configs\": element 0 is not an object");
     }
 }
 
 TEST(ProfileList, FileErrors) {
     TempDir dir;
-    EXPECT_THROW(ReadProfileListFile(dir.File("missing.profj")), TProfileFileError);
-    EXPECT_THROW(ReadProfileListFile("/dev/zero"), TProfileFileError);
-    EXPECT_THROW(WriteProfileListFile(dir.File("no/such/folder/x.profj"), {}), TProfileFileError);
+    EXPECT_THROW(ReadProfileListFile(dir.File("missing.profj")), EProfileFileError);
+    EXPECT_THROW(ReadProfileListFile("/dev/zero"), EProfileFileError);
+    EXPECT_THROW(WriteProfileListFile(dir.File("no/such/folder/x.profj"), {}), EProfileFileError);
 
     // A failed write leaves the old file as it was and no temporary file behind.
     std::filesystem::create_directory(dir.File("taken"));
     WriteFile(dir.File("taken/keep"), "x");
-    EXPECT_THROW(WriteProfileListFile(dir.File("taken"), {NamedProfile("A")}), TProfileFileError);
+    EXPECT_THROW(WriteProfileListFile(dir.File("taken"), {NamedProfile("A")}), EProfileFileError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
@@ -118,7 +118,7 @@ TEST(ProfileSetDocument, WritesAndReads) {
     const std::string text = ProfileSetToText(set);
     EXPECT_TRUE(text.starts_with(R"({"set_version":1,"id":3,"name":"Schule","active_profile_idx":1,"profiles":[{)"));
     EXPECT_EQ(ProfileSetFromText(text), set);
-    EXPECT_THROW(ProfileSetFromText("[]"), TJsonReadError);
+    EXPECT_THROW(ProfileSetFromText("[]"), EJsonReadError);
 }
 
 TEST(ProfileSetDocument, NonObjectProfilesAreSkippedAndActiveIndexChecked) {

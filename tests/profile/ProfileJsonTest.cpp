@@ -142,7 +142,7 @@ TEST(ProfileJson, ReadFailures) {
         {"exponent", R"({"hid_input":{"enabled_usb":1e0}})"},
         {"beyond 32 bits", Switch1(R"({"switch_type":4294967297})")},
     };
-    for (const auto& [name, json] : cases) EXPECT_THROW(ReadProfile(json), TJsonReadError) << name;
+    for (const auto& [name, json] : cases) EXPECT_THROW(ReadProfile(json), EJsonReadError) << name;
     // Beyond the sixth, keys are not looked at.
     EXPECT_NO_THROW(ReadProfile(R"({"hid_input":{"keyboard_motion_control_key":{"keys":[0,0,0,0,0,0,"x"]}}})"));
 }

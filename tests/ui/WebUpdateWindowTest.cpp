@@ -28,7 +28,7 @@ protected:
         FUpdate->SetInstallerLauncher([](const QString&) { return false; });
         FWindow = std::make_unique<TfrmWebUpdate>(*FUpdate);
         // What the window shows whenever the download reports progress.
-        QObject::connect(FUpdate.get(), &TWebUpdate::ProgressChanged, [this](bool visible, int percent) {
+        QObject::connect(FUpdate.get(), &TWebUpdate::progressChanged, [this](bool visible, int percent) {
             if (visible && percent > 0) FShownProgress.append({Progress()->isVisible(), Progress()->value()});
         });
     }
@@ -49,7 +49,7 @@ protected:
     QString ShownStatus() const { return Child<QLabel>("lblStatus")->accessibleName(); }
 
     void RunFirmwareFlow() {
-        QSignalSpy ended(FUpdate.get(), &TWebUpdate::FlowEnded);
+        QSignalSpy ended(FUpdate.get(), &TWebUpdate::flowEnded);
         FUpdate->ExecuteFirmwareOnly();
         EXPECT_TRUE(FWindow->isVisible());
         EXPECT_EQ(ShownStatus(), "Checking for new firmware...");
@@ -91,7 +91,7 @@ TEST_F(WebUpdateWindowTest, FirmwareDownloadShowsProgressThenWhereItWasSaved) {
 TEST_F(WebUpdateWindowTest, CloseButtonHidesTheWindowAndCancelsTheDownload) {
     FServer.Serve(ManifestPath, Manifest);
     FServer.Serve(PackagePath, TRoute{200, Package, false, 50000});
-    QObject::connect(FUpdate.get(), &TWebUpdate::ProgressChanged, [this](bool visible, int percent) {
+    QObject::connect(FUpdate.get(), &TWebUpdate::progressChanged, [this](bool visible, int percent) {
         if (visible && percent > 0 && FWindow->isVisible()) Child<QPushButton>("btnClose")->click();
     });
     RunFirmwareFlow();

@@ -21,8 +21,8 @@ protected:
 
     // Runs a flow to its end and returns the statuses it showed.
     QStringList RunFlow(void (TWebUpdate::*execute)()) {
-        QSignalSpy statuses(&FUpdate, &TWebUpdate::StatusChanged);
-        QSignalSpy ended(&FUpdate, &TWebUpdate::FlowEnded);
+        QSignalSpy statuses(&FUpdate, &TWebUpdate::statusChanged);
+        QSignalSpy ended(&FUpdate, &TWebUpdate::flowEnded);
         (FUpdate.*execute)();
         EXPECT_TRUE(ended.wait(10000));
         QStringList texts;
@@ -72,7 +72,7 @@ TEST_F(WebUpdateFlow, StalledDownloadTimesOutWithoutLeavingAFile) {
     EXPECT_EQ(RunFlow(&TWebUpdate::ExecuteFirmwareOnly).last(), "No new updates available.");
 
     FServer.Serve(PackagePath, TRoute{200, Package, false, 1000});
-    QSignalSpy ended(&FUpdate, &TWebUpdate::FlowEnded);
+    QSignalSpy ended(&FUpdate, &TWebUpdate::flowEnded);
     FUpdate.ExecuteFirmwareOnly();
     ASSERT_TRUE(ended.wait(10000));  // the stalled transfer times out
     EXPECT_TRUE(FUpdate.Status().startsWith("Download failed: ")) << FUpdate.Status().toStdString();
@@ -85,8 +85,8 @@ TEST_F(WebUpdateFlow, ErrorStatusDuringDownloadKeepsAnOlderFile) {
     FServer.Serve(PackagePath, Package);
     QDir().mkpath(FLocations.FirmwareFolder);
     WriteFile(Firmware("veltra_fw_v1_6_0.zip").toStdString(), "older copy");
-    QSignalSpy ended(&FUpdate, &TWebUpdate::FlowEnded);
-    QObject::connect(&FUpdate, &TWebUpdate::StatusChanged, [this](const QString& status) {
+    QSignalSpy ended(&FUpdate, &TWebUpdate::flowEnded);
+    QObject::connect(&FUpdate, &TWebUpdate::statusChanged, [this](const QString& status) {
         if (status == "New firmware found. Downloading...") FServer.Serve(PackagePath, TRoute{500, "oops"});
     });
     FUpdate.ExecuteFirmwareOnly();
@@ -99,8 +99,8 @@ TEST_F(WebUpdateFlow, ErrorStatusDuringDownloadKeepsAnOlderFile) {
 TEST_F(WebUpdateFlow, ClosingTheWindowCancelsTheDownload) {
     FServer.Serve(ManifestPath, Manifest);
     FServer.Serve(PackagePath, TRoute{200, Package, false, 50000});
-    QSignalSpy ended(&FUpdate, &TWebUpdate::FlowEnded);
-    QObject::connect(&FUpdate, &TWebUpdate::ProgressChanged, [this](bool visible, int percent) {
+    QSignalSpy ended(&FUpdate, &TWebUpdate::flowEnded);
+    QObject::connect(&FUpdate, &TWebUpdate::progressChanged, [this](bool visible, int percent) {
         if (visible && percent > 0) FUpdate.FormClose();
     });
     FUpdate.ExecuteFirmwareOnly();
@@ -114,7 +114,7 @@ TEST_F(WebUpdateFlow, ClosingTheWindowCancelsTheDownload) {
 TEST_F(WebUpdateFlow, InstallerIsLaunchedAndTheApplicationAskedToQuit) {
     FServer.Serve(AppVerPath, "[info]\nFilename=VeltraMX_Setup.run\nVersion=9.0.0\n");
     FServer.Serve("downloads/app/vel_mx/VeltraMX_Setup.run", "installer");
-    QSignalSpy quit(&FUpdate, &TWebUpdate::QuitRequested);
+    QSignalSpy quit(&FUpdate, &TWebUpdate::quitRequested);
     const QStringList statuses = RunFlow(&TWebUpdate::ExecuteAppOnly);
     const QString target = QDir(FLocations.DownloadFolder).filePath("VeltraMX_Setup.run");
     EXPECT_EQ(statuses, (QStringList{"Checking for new app version...", "New app version found. Downloading...",
@@ -139,10 +139,10 @@ TEST_F(WebUpdateFlow, SecondFlowDuringADownloadIsRefused) {
     FServer.Serve(ManifestPath, Manifest);
     FServer.Serve(PackagePath, TRoute{200, Package, false, 1000});
     FServer.Serve(AppVerPath, "[info]\nFilename=other.run\nVersion=9.0.0\n");
-    QSignalSpy ended(&FUpdate, &TWebUpdate::FlowEnded);
-    QSignalSpy shown(&FUpdate, &TWebUpdate::ShowRequested);
+    QSignalSpy ended(&FUpdate, &TWebUpdate::flowEnded);
+    QSignalSpy shown(&FUpdate, &TWebUpdate::showRequested);
     bool secondTried = false;
-    QObject::connect(&FUpdate, &TWebUpdate::ProgressChanged, [&](bool visible, int percent) {
+    QObject::connect(&FUpdate, &TWebUpdate::progressChanged, [&](bool visible, int percent) {
         if (!visible || percent == 0 || secondTried) return;
         secondTried = true;
         FUpdate.ExecuteAppOnly();
@@ -162,7 +162,7 @@ TEST_F(WebUpdateFlow, SecondFlowDuringADownloadIsRefused) {
 TEST_F(WebUpdateFlow, StartupCheckRunsInTheBackgroundAndKeepsTheDeviceTime) {
     FServer.Serve(ManifestPath, Manifest);
     FServer.Serve(PackagePath, Package);
-    QSignalSpy done(&FUpdate, &TWebUpdate::StartupCheckDone);
+    QSignalSpy done(&FUpdate, &TWebUpdate::startupCheckDone);
     FUpdate.StartStartupCheck("2030-01-01T00:00:00Z");  // device firmware newer than the package
     EXPECT_EQ(FUpdate.Checker().CurrentFwFileStamp, QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC));
     ASSERT_TRUE(done.wait(10000));

@@ -1,16 +1,16 @@
-// The window's device seam over the connection controller: the window asks, the
+// The window's device connection over the connection controller: the window asks, the
 // controller runs the exchange on its device thread, and the outcome comes back here.
 #pragma once
 
 #include "device/ConnectionController.h"
-#include "editor/DeviceSeam.h"
+#include "editor/DeviceConnection.h"
 
 namespace veltramx {
 
-class TControllerSeam : public TDeviceSeam {
+class TControllerConnection : public IDeviceConnection {
     Q_OBJECT
 public:
-    TControllerSeam(TConnectionController& controller, QObject* parent = nullptr);
+    TControllerConnection(TConnectionController& controller, QObject* parent = nullptr);
 
     bool IsConnected() const override { return FController.Connected(); }
     void ReadProfileSet() override { FController.ReloadProfilesFromVeltra(); }

@@ -10,13 +10,13 @@
 
 namespace veltramx {
 
-class TDeviceSeam : public QObject {
+class IDeviceConnection : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
 
     virtual bool IsConnected() const = 0;
-    // Reads the set from the device; the outcome arrives as ProfilesLoaded, SetupNeeded or ErrorText.
+    // Reads the set from the device; the outcome arrives as profilesLoaded, setupNeeded or errorText.
     virtual void ReadProfileSet() = 0;
     // Writes the set to the device.
     virtual void WriteProfileSet(const TProfileSet& set) = 0;
@@ -26,11 +26,11 @@ public:
     virtual void PressFrontButton(int button) = 0;
 
 signals:
-    void ConnectedChanged(bool connected);
-    void ProfilesLoaded(const veltramx::TProfileSet& set);
-    void SetupNeeded();
-    void ErrorText(const QString& text);
-    void LogLine(const QString& line);
+    void connectedChanged(bool connected);
+    void profilesLoaded(const veltramx::TProfileSet& set);
+    void setupNeeded();
+    void errorText(const QString& text);
+    void logLine(const QString& line);
 };
 
 }  // namespace veltramx

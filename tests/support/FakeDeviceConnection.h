@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "editor/DeviceSeam.h"
+#include "editor/DeviceConnection.h"
 
 namespace veltramx::test {
 
-class TFakeDeviceSeam : public TDeviceSeam {
+class TFakeDeviceConnection : public IDeviceConnection {
 public:
     bool Connected = true;
     int ReadRequests = 0;
