@@ -13,7 +13,7 @@
 #include "app/DemoProfiles.h"
 #include "app/FakeDeviceSeam.h"
 #include "app/MainForm.h"
-#include "app/Theme.h"
+#include "ui/Theme.h"
 
 using namespace veltramx;
 

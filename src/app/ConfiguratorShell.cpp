@@ -4,6 +4,7 @@
 #include "maintenance/MaintenancePaths.h"
 #include "report/ProfileReport.h"
 #include "report/ProfileReportPrint.h"
+#include "ui/FirmwareBadgeLabel.h"
 #include "ui/MaintenanceWindow.h"
 #include "ui/Notify.h"
 #include "ui/SysInfoWindow.h"
@@ -12,10 +13,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QToolButton>
 
 namespace veltramx {
 
@@ -114,30 +113,7 @@ void TConfiguratorShell::AskStartupQuestions(const TStartupUpdateOffer& offer) {
 
 void TConfiguratorShell::FirmwareWatchTick() {
     const TFirmwareBadge badge = FFirmwareWatch.Tick(FController.SysInfo().NRFCpu.BuildTime);
-    SetFirmwareBadge(badge.Visible, badge.Count);
-}
-
-void TConfiguratorShell::SetFirmwareBadge(bool visible, int count) {
-    auto* button = FWindow.findChild<QToolButton*>(QStringLiteral("FWinfoBtn"));
-    if (!button) return;
-    if (!FFwBadgeLabel) {
-        FFwBadgeLabel = new QLabel(button);
-        FFwBadgeLabel->setObjectName(QStringLiteral("FFwBadgeLabel"));
-        FFwBadgeLabel->setAlignment(Qt::AlignCenter);
-        FFwBadgeLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        FFwBadgeLabel->setStyleSheet(QStringLiteral(
-            "QLabel { background: #FF0000; color: white; border-radius: 9px; font-size: 11px; font-weight: bold; }"));
-    }
-    const QString text = FirmwareBadgeText(count);
-    const QRect geometry = FirmwareBadgeGeometry(button->size(), text);
-    if (!visible || geometry.isNull()) {
-        FFwBadgeLabel->hide();
-        return;
-    }
-    FFwBadgeLabel->setText(text);
-    FFwBadgeLabel->setGeometry(geometry);
-    FFwBadgeLabel->raise();
-    FFwBadgeLabel->show();
+    FWindow.FirmwareBadge()->ShowCount(badge.Visible, badge.Count);
 }
 
 }  // namespace veltramx

@@ -17,8 +17,6 @@
 #include <QObject>
 #include <QTimer>
 
-class QLabel;
-
 namespace veltramx {
 
 class TMainform;
@@ -46,7 +44,6 @@ private:
     void PrintReport();
     void AskStartupQuestions(const TStartupUpdateOffer& offer);
     void FirmwareWatchTick();
-    void SetFirmwareBadge(bool visible, int count);
 
     TMainform& FWindow;
     TDiagnosticsLog FLog;
@@ -59,7 +56,6 @@ private:
     TfrmWebUpdate* FWebWindow;
     TFirmwareWatch FFirmwareWatch;
     QTimer FFwWatchTimer;
-    QLabel* FFwBadgeLabel = nullptr;
 };
 
 }  // namespace veltramx

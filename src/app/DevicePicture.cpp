@@ -1,5 +1,7 @@
 #include "app/DevicePicture.h"
 
+#include "ui/Theme.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,14 +92,15 @@ void TDevicePicture::PlaceChildren() {
     // The style sheet sets the application's font size on every widget, so the
     // display's scaled font goes through a style sheet as well.
     const QFont f = DisplayFont();
-    FDisplayLabel->setStyleSheet(QStringLiteral("color: #9FE8FF; background: transparent; font-family: '%1'; "
-                                                "font-weight: bold; font-size: %2px;")
-                                     .arg(f.family())
+    FDisplayLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-family: '%2'; "
+                                                "font-weight: bold; font-size: %3px;")
+                                     .arg(theme::Current().Picture.DisplayText.name(), f.family())
                                      .arg(qMax(6, int(f.pixelSize() * Scale()))));
     FDisplayLabel->setGeometry(ToWidget(DisplayTextRect).toAlignedRect());
 }
 
 void TDevicePicture::paintEvent(QPaintEvent*) {
+    const theme::TPictureColours& colours = theme::Current().Picture;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -107,7 +110,7 @@ void TDevicePicture::paintEvent(QPaintEvent*) {
 
     // Soft shadow under the housing.
     for (int i = 6; i >= 1; --i) {
-        QColor c(0, 0, 0, 14);
+        QColor c = colours.Shadow;
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         p.drawRoundedRect(BodyRect.adjusted(-i, -i + 4, i, i + 4), 30 + i, 30 + i);
@@ -115,34 +118,34 @@ void TDevicePicture::paintEvent(QPaintEvent*) {
 
     // Housing: a graphite shell with a lighter rim.
     QLinearGradient shell(BodyRect.topLeft(), BodyRect.bottomLeft());
-    shell.setColorAt(0, QColor(0x4A, 0x50, 0x5A));
-    shell.setColorAt(0.5, QColor(0x33, 0x38, 0x40));
-    shell.setColorAt(1, QColor(0x25, 0x29, 0x30));
+    shell.setColorAt(0, colours.ShellTop);
+    shell.setColorAt(0.5, colours.ShellMiddle);
+    shell.setColorAt(1, colours.ShellBottom);
     p.setBrush(shell);
-    p.setPen(QPen(QColor(0x6B, 0x73, 0x80), 1.6));
+    p.setPen(QPen(colours.ShellEdge, 1.6));
     p.drawRoundedRect(BodyRect, 30, 30);
-    p.setPen(QPen(QColor(255, 255, 255, 28), 1));
+    p.setPen(QPen(colours.ShellRim, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(BodyRect.adjusted(5, 5, -5, -5), 25, 25);
 
     // Display bezel and glass.
     QLinearGradient bezel(DisplayRect.topLeft(), DisplayRect.bottomLeft());
-    bezel.setColorAt(0, QColor(0x15, 0x18, 0x1D));
-    bezel.setColorAt(1, QColor(0x2A, 0x2F, 0x37));
-    p.setPen(QPen(QColor(0x10, 0x12, 0x16), 1.2));
+    bezel.setColorAt(0, colours.BezelTop);
+    bezel.setColorAt(1, colours.BezelBottom);
+    p.setPen(QPen(colours.BezelEdge, 1.2));
     p.setBrush(bezel);
     p.drawRoundedRect(DisplayRect, 10, 10);
     const QRectF glass = DisplayRect.adjusted(7, 7, -7, -7);
     QLinearGradient lcd(glass.topLeft(), glass.bottomLeft());
-    lcd.setColorAt(0, QColor(0x08, 0x23, 0x33));
-    lcd.setColorAt(1, QColor(0x04, 0x12, 0x1C));
-    p.setPen(QPen(QColor(0x00, 0xBF, 0xFF, 90), 1));
+    lcd.setColorAt(0, colours.GlassTop);
+    lcd.setColorAt(1, colours.GlassBottom);
+    p.setPen(QPen(colours.GlassEdge, 1));
     p.setBrush(lcd);
     p.drawRoundedRect(glass, 6, 6);
     QFont small("DejaVu Sans");
     small.setPixelSize(8);
     p.setFont(small);
-    p.setPen(QColor(0x5F, 0xB8, 0xD8));
+    p.setPen(colours.GlassCaption);
     p.drawText(QRectF(glass.left() + 6, glass.top() + 3, glass.width() - 12, 12), Qt::AlignLeft | Qt::AlignVCenter,
                "PROFILE");
     // Reflection across the glass.
@@ -153,7 +156,7 @@ void TDevicePicture::paintEvent(QPaintEvent*) {
     sheen.lineTo(glass.left() + 4, glass.bottom());
     sheen.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 10));
+    p.setBrush(colours.GlassSheen);
     p.drawPath(sheen);
 
     // Front buttons.
@@ -165,15 +168,15 @@ void TDevicePicture::paintEvent(QPaintEvent*) {
         const QRectF r = BaseFrontButtonRect(b);
         QLinearGradient cap(r.topLeft(), r.bottomLeft());
         const bool ok = b == FrontButtonOK;
-        cap.setColorAt(0, ok ? QColor(0x3F, 0x9B, 0xC4) : QColor(0x5A, 0x61, 0x6C));
-        cap.setColorAt(1, ok ? QColor(0x1D, 0x5F, 0x80) : QColor(0x33, 0x38, 0x40));
-        p.setPen(QPen(QColor(0x14, 0x17, 0x1B), 1.2));
+        cap.setColorAt(0, ok ? colours.OkCapTop : colours.CapTop);
+        cap.setColorAt(1, ok ? colours.OkCapBottom : colours.CapBottom);
+        p.setPen(QPen(colours.CapEdge, 1.2));
         p.setBrush(cap);
         p.drawRoundedRect(r, 9, 9);
-        p.setPen(QColor(255, 255, 255, 40));
+        p.setPen(colours.CapRim);
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 7, 7);
-        p.setPen(QColor(0xEE, 0xF2, 0xF6));
+        p.setPen(colours.CapText);
         p.drawText(r, Qt::AlignCenter, FrontButtonNames[b]);
     }
 
@@ -184,17 +187,17 @@ void TDevicePicture::paintEvent(QPaintEvent*) {
     for (int i = 0; i < 8; ++i) {
         const QPointF c = BaseSocketCentre(i);
         QRadialGradient ring(c - QPointF(2.5, 2.5), 12);
-        ring.setColorAt(0, QColor(0xF2, 0xF4, 0xF7));
-        ring.setColorAt(0.6, QColor(0xA9, 0xB0, 0xBA));
-        ring.setColorAt(1, QColor(0x5E, 0x65, 0x70));
-        p.setPen(QPen(QColor(0x1A, 0x1D, 0x22), 1));
+        ring.setColorAt(0, colours.SocketRingInner);
+        ring.setColorAt(0.6, colours.SocketRingMiddle);
+        ring.setColorAt(1, colours.SocketRingOuter);
+        p.setPen(QPen(colours.SocketEdge, 1));
         p.setBrush(ring);
         p.drawEllipse(c, 9.5, 9.5);
-        p.setBrush(QColor(0x0C, 0x0E, 0x11));
-        p.setPen(QPen(QColor(0x3A, 0x3F, 0x47), 1));
+        p.setBrush(colours.SocketHole);
+        p.setPen(QPen(colours.SocketHoleEdge, 1));
         p.drawEllipse(c, 4.2, 4.2);
         p.setFont(label);
-        p.setPen(QColor(0xC9, 0xCF, 0xD8));
+        p.setPen(colours.SocketLabel);
         const bool right = i >= 4;
         const QRectF text(right ? c.x() - 48 : c.x() + 14, c.y() - 7, 34, 14);
         p.drawText(text, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
@@ -207,28 +210,28 @@ void TDevicePicture::paintEvent(QPaintEvent*) {
     brand.setBold(true);
     brand.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
     p.setFont(brand);
-    p.setPen(QColor(0xE8, 0xEC, 0xF1));
+    p.setPen(colours.Brand);
     p.drawText(QRectF(60, 196, 177, 24), Qt::AlignCenter, "VELTRA MX");
     QFont tag("DejaVu Sans");
     tag.setPixelSize(7);
     tag.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     p.setFont(tag);
-    p.setPen(QColor(0x9A, 0xA3, 0xAF));
+    p.setPen(colours.Tagline);
     p.drawText(QRectF(60, 219, 177, 12), Qt::AlignCenter, "ASSISTIVE INPUT ADAPTER");
 
     // Power LED and the USB port on the bottom edge.
     QRadialGradient led(QPointF(148.5, 244), 5);
-    led.setColorAt(0, QColor(0xB6, 0xFF, 0xC8));
-    led.setColorAt(0.5, QColor(0x2E, 0xD0, 0x6A));
-    led.setColorAt(1, QColor(0x2E, 0xD0, 0x6A, 0));
+    led.setColorAt(0, colours.LedCentre);
+    led.setColorAt(0.5, colours.Led);
+    led.setColorAt(1, colours.LedFade);
     p.setPen(Qt::NoPen);
     p.setBrush(led);
     p.drawEllipse(QPointF(148.5, 244), 5, 5);
     const QRectF port(128, 266, 41, 10);
-    p.setBrush(QColor(0x12, 0x14, 0x18));
-    p.setPen(QPen(QColor(0x8A, 0x92, 0x9E), 1));
+    p.setBrush(colours.PortBody);
+    p.setPen(QPen(colours.PortEdge, 1));
     p.drawRoundedRect(port, 4, 4);
-    p.setBrush(QColor(0x55, 0x5C, 0x66));
+    p.setBrush(colours.PortSlot);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(port.adjusted(8, 3.5, -8, -3.5), 1.5, 1.5);
 }

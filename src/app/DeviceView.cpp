@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "app/Theme.h"
+#include "ui/Theme.h"
 
 namespace veltramx {
 
@@ -22,7 +22,7 @@ TDeviceView::TDeviceView(QWidget* parent) : QWidget(parent) {
         button->setProperty("tag", i);
         connect(button, &QPushButton::clicked, this, [this, i] { emit SwitchButtonClicked(i); });
         FButtons[i] = button;
-        FGlows[i] = new TGlow(button, theme::OrangeRed, false);
+        FGlows[i] = new TGlow(button, theme::Current().InitialGlow, false);
     }
 }
 
@@ -65,10 +65,10 @@ void TDeviceView::paintEvent(QPaintEvent*) {
         const QPointF socket = FPicture->mapTo(this, FPicture->SocketCentre(i).toPoint());
         const QPointF to(right ? body.right() - body.width() * 0.03 : body.left() + body.width() * 0.03, socket.y());
         const bool active = FGlows[i]->isEnabled();
-        const QColor cable = active ? FGlows[i]->color() : QColor(0x4A, 0x52, 0x5E);
+        const QColor cable = active ? FGlows[i]->color() : theme::Current().Picture.CableIdle;
         QPainterPath path(from);
         path.cubicTo(QPointF((from.x() + to.x()) / 2, from.y()), QPointF((from.x() + to.x()) / 2, to.y()), to);
-        p.setPen(QPen(QColor(0, 0, 0, 90), 5, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(theme::Current().Picture.CableShadow, 5, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(path);
         p.setPen(QPen(cable, 2.5, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(path);

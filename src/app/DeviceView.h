@@ -7,7 +7,7 @@
 #include <array>
 
 #include "app/DevicePicture.h"
-#include "app/Glow.h"
+#include "ui/Glow.h"
 
 namespace veltramx {
 

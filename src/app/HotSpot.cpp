@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/Theme.h"
+#include "ui/Theme.h"
 
 namespace veltramx {
 
@@ -34,7 +34,7 @@ void THotSpot::paintEvent(QPaintEvent*) {
     const QRectF r = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     QColor fill(0xFE, 0xF1, 0x9F);
     fill.setAlphaF(0.4);
-    p.setPen(QPen(theme::DarkOrange, pen));
+    p.setPen(QPen(theme::Current().LongPress, pen));
     p.setBrush(fill);
     p.drawRoundedRect(r, r.width() / 4, r.width() / 4);
 }

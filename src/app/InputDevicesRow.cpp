@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/Theme.h"
+#include "ui/Theme.h"
 
 namespace veltramx {
 
@@ -26,15 +26,15 @@ TInputDevicesRow::TInputDevicesRow(QWidget* parent) : QWidget(parent) {
     FUSB = MakeButton("Button_InputUSB", "USB", "Save power consumption by turning off", this);
     FBT = MakeButton("Button_InputBT", "Bluetooth", "Save power consumption by turning off", this);
     FFX = MakeButton("Button_InputFX", "Input Functions", "Configure input functions", this);
-    FGlowUSB = new TGlow(FUSB, theme::Lime, false);
-    FGlowBT = new TGlow(FBT, theme::Lime, false);
-    FGlowFX = new TGlow(FFX, theme::Coral, false);
+    FGlowUSB = new TGlow(FUSB, theme::Current().InputGlow, false);
+    FGlowBT = new TGlow(FBT, theme::Current().InputGlow, false);
+    FGlowFX = new TGlow(FFX, theme::Current().InputEnabled, false);
     auto* caption = new QLabel("Input Devices (Mouse & Keyboard)", this);
     caption->setObjectName("LabelInputDevices");
     caption->setProperty("class", "SectionCaption");
     caption->setAlignment(Qt::AlignCenter);
     caption->setGeometry(0, 0, 0, 0);
-    FLineUSB = FLineBT = FLineCommon = theme::DimGrey;
+    FLineUSB = FLineBT = FLineCommon = theme::Current().SwitchedOff;
     setMinimumHeight(118);
 }
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/Glow.h"
+#include "ui/Glow.h"
 
 namespace veltramx {
 

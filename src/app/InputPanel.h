@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "app/ToggleSwitch.h"
 #include "editor/ProfileListEditor.h"
+#include "ui/ToggleSwitch.h"
 
 class QGroupBox;
 

@@ -13,15 +13,16 @@
 #include <QVBoxLayout>
 
 #include "app/DeviceView.h"
-#include "app/Icons.h"
 #include "app/InputDevicesRow.h"
 #include "app/InputPanel.h"
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
-#include "app/Theme.h"
 #include "i18n/DataFiles.h"
 #include "i18n/TextCatalogue.h"
+#include "ui/FirmwareBadgeLabel.h"
+#include "ui/Icons.h"
 #include "ui/KeyCaptureEdit.h"
+#include "ui/Theme.h"
 
 namespace veltramx {
 
@@ -42,7 +43,7 @@ QToolButton* ToolButton(QAction* action, QWidget* parent) {
 QFrame* Separator(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::VLine);
-    line->setStyleSheet("color: #363D48;");
+    line->setStyleSheet(theme::TextColorStyle(theme::Current().PanelBorder));
     return line;
 }
 
@@ -189,6 +190,7 @@ void TMainform::BuildToolbar(QWidget* bar) {
     row->addWidget(Separator(bar));
     auto* info = ToolButton(ActionSysInfo, bar);
     info->setObjectName("FWinfoBtn");
+    FFirmwareBadge = new TFirmwareBadgeLabel(info);
     row->addWidget(info);
     auto* advanced = ToolButton(ActionAdvanced, bar);
     advanced->setObjectName("SpeedButton11Button");
@@ -235,7 +237,8 @@ QWidget* TMainform::BuildProfileColumn() {
     FEmptyListHint->setObjectName("EmptyListHint");
     FEmptyListHint->setAlignment(Qt::AlignCenter);
     FEmptyListHint->setWordWrap(true);
-    FEmptyListHint->setStyleSheet("color: #6B7480; font-size: 10pt; padding: 12px;");
+    FEmptyListHint->setStyleSheet(theme::TextColorStyle(theme::Current().HintText) +
+                                  QStringLiteral(" font-size: 10pt; padding: 12px;"));
     FEmptyListHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     ListBoxProfiles->installEventFilter(this);
 
@@ -520,19 +523,19 @@ void TMainform::UpdateSwitchButtons() {
         const bool lit = i == current || b.SwitchType != TSwitchType::stNone;
         QString caption = SwitchButtonCaption(b, FTexts);
         caption.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        FDeviceView->SetSwitchCaption(i, caption, lit ? theme::White : theme::DimGrey);
+        FDeviceView->SetSwitchCaption(i, caption, lit ? theme::Current().OnText : theme::Current().SwitchedOff);
     }
     UpdateSwitchGlows();
 }
 
 void TMainform::UpdateSwitchGlows() {
     const int current = FSwitchPanel->CurrentSwitchIndex();
-    const QColor selected = FSwitchPanel->IsShortPressShown() ? theme::DeepSkyBlue : theme::DarkOrange;
+    const QColor selected = FSwitchPanel->IsShortPressShown() ? theme::Current().Selected : theme::Current().LongPress;
     for (int i = 0; i < SwitchCount; ++i) {
         if (i == current)
             FDeviceView->SwitchGlow(i)->Set(selected, true);
         else
-            FDeviceView->SwitchGlow(i)->Set(theme::DarkOrange,
+            FDeviceView->SwitchGlow(i)->Set(theme::Current().LongPress,
                                             FEditor.ActiveProfile.SwitchConfigs[i].UseLongPress != 0);
     }
     FSwitchPanel->ActivationGlow()->Set(selected, true);
@@ -556,12 +559,12 @@ void TMainform::UpdateMotionPanelVisibility() {
 void TMainform::UpdateInputButtons() {
     const THIDInputConfig input = FEditor.ActiveProfile.HIDInput;
     const bool usb = input.EnabledUSB != 0, bt = input.EnabledBT != 0, any = usb || bt;
-    auto lineColor = [](bool on) { return on ? theme::Coral : theme::DimGrey; };
+    auto lineColor = [](bool on) { return on ? theme::Current().InputEnabled : theme::Current().SwitchedOff; };
     FInputRow->SetLineColors(lineColor(usb), lineColor(bt), lineColor(any));
     FDeviceView->SetInputLineColor(lineColor(any));
     auto setState = [](QPushButton* button, TGlow* glow, bool on) {
         glow->setEnabled(on);
-        button->setStyleSheet(theme::TextColorStyle(on ? theme::White : theme::DimGrey));
+        button->setStyleSheet(theme::TextColorStyle(on ? theme::Current().OnText : theme::Current().SwitchedOff));
     };
     setState(FInputRow->ButtonUSB(), FInputRow->GlowUSB(), usb);
     setState(FInputRow->ButtonBT(), FInputRow->GlowBT(), bt);

@@ -25,6 +25,7 @@
 namespace veltramx {
 
 class TDeviceView;
+class TFirmwareBadgeLabel;
 class TInputDevicesRow;
 class TInputPanel;
 class TOutputRow;
@@ -55,6 +56,8 @@ public:
     TOutputRow* OutputRow() const { return FOutputRow; }
     TDeviceView* DeviceView() const { return FDeviceView; }
     TInputDevicesRow* InputRow() const { return FInputRow; }
+    // The count of newer firmware packages on the system information button.
+    TFirmwareBadgeLabel* FirmwareBadge() const { return FFirmwareBadge; }
     std::shared_ptr<const TKeyMappingList> KeyMapping() const { return FKeyMapping; }
     const TSwitchTextContext& SwitchTextContext() const { return FTexts; }
     QStringList LogLines() const;
@@ -147,6 +150,7 @@ private:
     TInputPanel* FInputPanel = nullptr;
     TOutputRow* FOutputRow = nullptr;
     TInputDevicesRow* FInputRow = nullptr;
+    TFirmwareBadgeLabel* FFirmwareBadge = nullptr;
 
     QAction* ActionSwitchCopy = nullptr;
     QAction* ActionUndo = nullptr;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 
-#include "app/Theme.h"
 #include "i18n/TextCatalogue.h"
+#include "ui/Theme.h"
 
 namespace veltramx {
 
@@ -30,7 +30,7 @@ TOutputRow::TOutputRow(TProfileListEditor& editor, QWidget* parent) : QWidget(pa
     FBTHost->setProperty("class", "InputButton");
     FBTHost->setToolTip("Save power consumption by turning off");
     FBTHost->setCursor(Qt::PointingHandCursor);
-    FGlowBTHost = new TGlow(FBTHost, theme::Lime, false);
+    FGlowBTHost = new TGlow(FBTHost, theme::Current().InputGlow, false);
     connect(FBTHost, &QPushButton::clicked, this, &TOutputRow::BTHostClicked);
     row->addWidget(FBTHost);
     FBTSlot = new QComboBox(this);
@@ -71,7 +71,7 @@ void TOutputRow::UpdateBTHostButton() {
     const THID_OutputConfig output = FEditor.ActiveProfile.HIDOutput;
     const bool on = output.BT_HostEnabled != 0;
     FGlowBTHost->setEnabled(on);
-    FBTHost->setStyleSheet(theme::TextColorStyle(on ? theme::White : theme::DimGrey));
+    FBTHost->setStyleSheet(theme::TextColorStyle(on ? theme::Current().OnText : theme::Current().SwitchedOff));
     FBTSlot->setEnabled(on);
     FBTSlot->setCurrentIndex(output.BT_HostSlot > 3 ? 0 : output.BT_HostSlot);
 }

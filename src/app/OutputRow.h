@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/Glow.h"
 #include "editor/ProfileListEditor.h"
+#include "ui/Glow.h"
 
 namespace veltramx {
 

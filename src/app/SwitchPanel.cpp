@@ -7,10 +7,10 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
-#include "app/Theme.h"
 #include "i18n/KeySequenceText.h"
 #include "i18n/TextCatalogue.h"
 #include "ui/KeyCaptureEdit.h"
+#include "ui/Theme.h"
 
 namespace veltramx {
 
@@ -52,13 +52,15 @@ TSwitchPanel::TSwitchPanel(TProfileListEditor& editor, const TSwitchTextContext&
     FPressType->addItems({"Short press", "Long press"});
     FPressType->setEnabled(false);
     activationRow->addWidget(FPressType, 1);
-    activation->setStyleSheet("#LayoutActivation { background: #1D2229; border-radius: 8px; }");
-    FActivationGlow = new TGlow(activation, theme::OrangeRed, true);
+    activation->setStyleSheet(QStringLiteral("#LayoutActivation { background: %1; border-radius: 8px; }")
+                                  .arg(theme::Current().ActivationBackground.name()));
+    FActivationGlow = new TGlow(activation, theme::Current().InitialGlow, true);
     outer->addWidget(activation);
 
     FDetailLabel = new QLabel(this);
     FDetailLabel->setObjectName("Label_SwitchDetail");
-    FDetailLabel->setStyleSheet("font-size: 12pt; font-weight: 600; color: #00BFFF;");
+    FDetailLabel->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: 600; ") +
+                                theme::TextColorStyle(theme::Current().Selected));
     auto* opacity = new QGraphicsOpacityEffect(FDetailLabel);
     FDetailLabel->setGraphicsEffect(opacity);
     FFade = new QPropertyAnimation(opacity, "opacity", this);

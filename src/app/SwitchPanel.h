@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
-#include "app/Glow.h"
 #include "editor/ProfileListEditor.h"
 #include "editor/SwitchTexts.h"
+#include "ui/Glow.h"
 
 class QLineEdit;
 

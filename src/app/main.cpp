@@ -8,8 +8,8 @@
 #include "app/ExceptionFilter.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
-#include "app/SplashForm.h"
-#include "app/Theme.h"
+#include "ui/SplashForm.h"
+#include "ui/Theme.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "ui/SysInfoWindow.h"
 
+#include "ui/Theme.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,8 +35,9 @@ TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
     fwInfoBtn = new QPushButton(QStringLiteral("Update Veltra MX available"), this);
     fwInfoBtn->setObjectName(QStringLiteral("fwInfoBtn"));
     fwInfoBtn->setStyleSheet(
-        QStringLiteral("QPushButton { background: #1f7a3a; color: white; border-radius: 10px; padding: 10px 22px; "
-                       "font-weight: bold; }"));
+        QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 10px; padding: 10px 22px; "
+                       "font-weight: bold; }")
+            .arg(theme::Current().UpdateButton.name(), theme::Current().UpdateButtonText.name()));
     fwInfoBtn->hide();
     connect(fwInfoBtn, &QPushButton::clicked, this, &TformSysInfo::updateRequested);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -16,12 +17,12 @@
 #include "app/InputPanel.h"
 #include "app/MainForm.h"
 #include "app/OutputRow.h"
-#include "app/SplashForm.h"
 #include "app/SwitchPanel.h"
-#include "app/Theme.h"
+#include "support/QtApp.h"
 #include "support/TempDir.h"
 #include "ui/KeyCaptureEdit.h"
-#include "ui/WidgetTestApp.h"
+#include "ui/SplashForm.h"
+#include "ui/Theme.h"
 
 namespace veltramx {
 namespace {
@@ -31,7 +32,7 @@ namespace {
 // Widgets need the application object before the fixture's members exist.
 struct TWidgetApp {
     TWidgetApp() {
-        test::WidgetTestApp();
+        test::QtApp<QApplication>();
         QStandardPaths::setTestModeEnabled(true);
     }
 };
@@ -112,7 +113,7 @@ TEST_F(MainFormTest, ClickingASwitchShowsItWithoutChangingTheProfile) {
     EXPECT_TRUE(Find<QWidget>("Layout_Panels")->isVisibleTo(&Window));
     EXPECT_EQ(Active(), before);
     EXPECT_FALSE(Window.Editor().ProfileHistory.CanUndo());
-    EXPECT_EQ(Window.DeviceView()->SwitchGlow(2)->color(), theme::DeepSkyBlue);
+    EXPECT_EQ(Window.DeviceView()->SwitchGlow(2)->color(), theme::Current().Selected);
     EXPECT_TRUE(Window.DeviceView()->SwitchGlow(2)->isEnabled());
 }
 
@@ -274,7 +275,7 @@ TEST_F(MainFormTest, MotionRowFollowsMoveTypesAndLongPressGlows) {
     auto* motion = Find<QWidget>("RectangleMotionSettings");
     EXPECT_TRUE(motion->isVisibleTo(&Window)) << "SW3 moves the mouse";
     EXPECT_TRUE(Window.DeviceView()->SwitchGlow(7)->isEnabled());
-    EXPECT_EQ(Window.DeviceView()->SwitchGlow(7)->color(), theme::DarkOrange);
+    EXPECT_EQ(Window.DeviceView()->SwitchGlow(7)->color(), theme::Current().LongPress);
     Select(1);
     EXPECT_FALSE(motion->isVisibleTo(&Window));
     ClickSwitch(5);
@@ -332,12 +333,12 @@ TEST_F(MainFormTest, OutputModeAndInputButtons) {
     EXPECT_EQ(mode->toolTip(), "Sends as mouse/keyboard via USB and Bluetooth.");
 
     TInputDevicesRow* row = Window.InputRow();
-    EXPECT_EQ(row->LineUSB(), theme::Coral);
-    EXPECT_EQ(row->LineBT(), theme::DimGrey) << "the demo profile has Bluetooth input off";
+    EXPECT_EQ(row->LineUSB(), theme::Current().InputEnabled);
+    EXPECT_EQ(row->LineBT(), theme::Current().SwitchedOff) << "the demo profile has Bluetooth input off";
     row->ButtonUSB()->click();
-    EXPECT_EQ(row->LineUSB(), theme::DimGrey);
+    EXPECT_EQ(row->LineUSB(), theme::Current().SwitchedOff);
     EXPECT_FALSE(row->GlowUSB()->isEnabled());
-    EXPECT_EQ(row->LineCommon(), theme::DimGrey);
+    EXPECT_EQ(row->LineCommon(), theme::Current().SwitchedOff);
     EXPECT_FALSE(row->GlowFX()->isEnabled());
     EXPECT_TRUE(row->ButtonUSB()->styleSheet().contains("#696969"));
 }
@@ -461,7 +462,7 @@ TEST_F(MainFormTest, SavingWithoutADeviceSaysSo) {
 }
 
 TEST(SplashTest, GoesAwayAfterItsTimeFromTheFirstPaint) {
-    test::WidgetTestApp();
+    test::QtApp<QApplication>();
     TFormSplash splash(20);
     EXPECT_FALSE(splash.IsInitialized());
     splash.show();

@@ -12,8 +12,8 @@
 #include "app/DeviceView.h"
 #include "app/InputDevicesRow.h"
 #include "app/MainForm.h"
-#include "app/SplashForm.h"
-#include "app/Theme.h"
+#include "ui/SplashForm.h"
+#include "ui/Theme.h"
 
 using namespace veltramx;
 

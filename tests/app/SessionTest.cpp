@@ -2,6 +2,7 @@
 // to the connection controller, and veltramx-sim on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,27 +15,19 @@
 #include "profile/ProfileTypes.h"
 #include "profile/TextEncoding.h"
 #include "support/QtApp.h"
+#include "support/RecordingNotificationCentre.h"
 #include "support/SimProcess.h"
 #include "support/TempDir.h"
-#include "ui/Notify.h"
-#include "ui/WidgetTestApp.h"
 
 namespace veltramx {
 namespace {
 
 using test::ProcessEventsUntil;
 
-class TQuietCentre : public INotificationCentre {
-public:
-    bool Available() override { return true; }
-    void Present(const QString& name, const QString&, const QString&) override { Names << name; }
-    QStringList Names;
-};
-
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::WidgetTestApp();
+        test::QtApp<QApplication>();
         QStandardPaths::setTestModeEnabled(true);
         setenv("VELTRAMX_SYSFS", FSysfs.Path().c_str(), 1);
         setenv("VELTRAMX_UPDATE_URL", "http://127.0.0.1:9/", 1);  // nothing listens: the update check ends at once
@@ -71,7 +64,7 @@ protected:
     }
 
     test::TempDir FSysfs;
-    TQuietCentre FCentre;
+    test::TRecordingNotificationCentre FCentre;
     std::unique_ptr<test::TSimProcess> FSim;
     std::unique_ptr<TMainform> FWindow;
     std::unique_ptr<TConfiguratorShell> FShell;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,14 +13,14 @@
 #include "app/ExceptionFilter.h"
 #include "app/SingleInstance.h"
 #include "device/OSError.h"
+#include "support/QtApp.h"
 #include "support/TempDir.h"
-#include "ui/WidgetTestApp.h"
 
 namespace veltramx {
 namespace {
 
 TEST(SingleInstanceTest, SecondInstanceHandsOverToTheFirst) {
-    test::WidgetTestApp();
+    test::QtApp<QApplication>();
     const QString name = "veltramx-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     TSingleInstance first(name);
     ASSERT_TRUE(first.TryBecomePrimary());
@@ -30,7 +31,7 @@ TEST(SingleInstanceTest, SecondInstanceHandsOverToTheFirst) {
 }
 
 TEST(SingleInstanceTest, SecondProgramExitsWithZero) {
-    test::WidgetTestApp();
+    test::QtApp<QApplication>();
     test::TempDir dir;
     const QString program = QStringLiteral(VELTRAMX_PROGRAM);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/SwitchTexts.h"
+#include "support/ProfileBuilders.h"
 
 namespace veltramx {
 namespace {
@@ -12,15 +13,6 @@ struct TextCase {
     QString Summary;
     QString Param;
 };
-
-TSwitchBehavior Make(TSwitchType type, std::initializer_list<std::uint8_t> payload = {}) {
-    TSwitchBehavior b{};
-    b.Clear();
-    b.SwitchType = type;
-    int i = 0;
-    for (std::uint8_t byte : payload) b.Payload[i++] = byte;
-    return b;
-}
 
 class SwitchTextsTest : public ::testing::Test {
 protected:
@@ -41,32 +33,37 @@ protected:
 TEST_F(SwitchTextsTest, EveryTypeHasItsCaptionSummaryAndParameter) {
     using T = TSwitchType;
     const std::vector<TextCase> cases = {
-        {"none", Make(T::stNone), "None", "None", ""},
-        {"key combination", Make(T::stKeyCombination, {0x03, 0x04}), "Key Combi\r\n[Shift+Ctrl+A]", "Key Combi",
-         "Shift+Ctrl+A"},
-        {"key sequence", Make(T::stKeySequence, {}), "Key Sequence\r\nSequence", "Key Sequence", ""},
-        {"consumer known", Make(T::stConsumerControl, {12, 0xE9, 0x00}), "Consumer Control\r\nVolume Up",
+        {"none", test::Behavior(T::stNone), "None", "None", ""},
+        {"key combination", test::Behavior(T::stKeyCombination, {0x03, 0x04}), "Key Combi\r\n[Shift+Ctrl+A]",
+         "Key Combi", "Shift+Ctrl+A"},
+        {"key sequence", test::Behavior(T::stKeySequence, {}), "Key Sequence\r\nSequence", "Key Sequence", ""},
+        {"consumer known", test::Behavior(T::stConsumerControl, {12, 0xE9, 0x00}), "Consumer Control\r\nVolume Up",
          "Consumer Control: 233", "Volume Up"},
-        {"consumer unknown", Make(T::stConsumerControl, {12, 0x34, 0x12}), "Consumer Control\r\n0x0C:0x1234",
+        {"consumer unknown", test::Behavior(T::stConsumerControl, {12, 0x34, 0x12}), "Consumer Control\r\n0x0C:0x1234",
          "Consumer Control: 4660", "0x0C:0x1234"},
-        {"mouse move", Make(T::stMouseMove, {3}), "Mouse Move\r\nDown", "Down", "Down"},
-        {"mouse button", Make(T::stMouseButton, {0, 0}), "Mouse Button\r\nLeft Single", "1 (Single)", "Single 0"},
-        {"mouse button 5", Make(T::stMouseButton, {5, 1}), "Mouse Button\r\nBtn 5 Double", "6 (Double)", "Double 5"},
-        {"wheel", Make(T::stMouseWheel, {1}), "Mouse Wheel\r\nScroll Down", "Scroll Down", "Scroll Down"},
-        {"gamepad move", Make(T::stJoystickMove, {2}), "Gamepad Move\r\nUp", "Up", "Up"},
-        {"gamepad button", Make(T::stJoystickButton, {2, 2}), "Gamepad Button\r\nButton 3 Toggle", "3 (Toggle)",
-         "Toggle 2"},
-        {"hat", Make(T::stJoystickHatSwitch, {5}), QString::fromUtf8("Gamepad Hat Switch\r\nDown-Right (135°)"),
-         QString::fromUtf8("Down-Right (135°)"), QString::fromUtf8("Down-Right (135°)")},
-        {"hat centre", Make(T::stJoystickHatSwitch, {8}), QString::fromUtf8("Gamepad Hat Switch\r\nUp (0°)"), "", ""},
-        {"next profile", Make(T::stChangeProfile, {0}), QString::fromUtf8("Change Profile\r\n→ Next Profile"),
+        {"mouse move", test::Behavior(T::stMouseMove, {3}), "Mouse Move\r\nDown", "Down", "Down"},
+        {"mouse button", test::Behavior(T::stMouseButton, {0, 0}), "Mouse Button\r\nLeft Single", "1 (Single)",
+         "Single 0"},
+        {"mouse button 5", test::Behavior(T::stMouseButton, {5, 1}), "Mouse Button\r\nBtn 5 Double", "6 (Double)",
+         "Double 5"},
+        {"wheel", test::Behavior(T::stMouseWheel, {1}), "Mouse Wheel\r\nScroll Down", "Scroll Down", "Scroll Down"},
+        {"gamepad move", test::Behavior(T::stJoystickMove, {2}), "Gamepad Move\r\nUp", "Up", "Up"},
+        {"gamepad button", test::Behavior(T::stJoystickButton, {2, 2}), "Gamepad Button\r\nButton 3 Toggle",
+         "3 (Toggle)", "Toggle 2"},
+        {"hat", test::Behavior(T::stJoystickHatSwitch, {5}),
+         QString::fromUtf8("Gamepad Hat Switch\r\nDown-Right (135°)"), QString::fromUtf8("Down-Right (135°)"),
+         QString::fromUtf8("Down-Right (135°)")},
+        {"hat centre", test::Behavior(T::stJoystickHatSwitch, {8}), QString::fromUtf8("Gamepad Hat Switch\r\nUp (0°)"),
+         "", ""},
+        {"next profile", test::Behavior(T::stChangeProfile, {0}), QString::fromUtf8("Change Profile\r\n→ Next Profile"),
          QString::fromUtf8("→ Next Profile"), "Next"},
-        {"specific profile", Make(T::stChangeProfile, {2, 1}), QString::fromUtf8("Change Profile\r\n→ Gaming"),
-         "Target Profile: #2", "Profile 2"},
-        {"invalid profile", Make(T::stChangeProfile, {2, 7}),
+        {"specific profile", test::Behavior(T::stChangeProfile, {2, 1}),
+         QString::fromUtf8("Change Profile\r\n→ Gaming"), "Target Profile: #2", "Profile 2"},
+        {"invalid profile", test::Behavior(T::stChangeProfile, {2, 7}),
          QString::fromUtf8("Change Profile\r\n→ (Invalid Profile)"), "Target Profile: #8", "Profile 8"},
-        {"tremor", Make(T::stTremorFilter, {2}), "Tremor Filter\r\nToggle filter", "Toggle filter", "Toggle filter"},
-        {"beyond the types", Make(TSwitchType(12)), "Unknown\r\n", "Unknown", ""},
+        {"tremor", test::Behavior(T::stTremorFilter, {2}), "Tremor Filter\r\nToggle filter", "Toggle filter",
+         "Toggle filter"},
+        {"beyond the types", test::Behavior(TSwitchType(12)), "Unknown\r\n", "Unknown", ""},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(SwitchButtonCaption(c.Behavior, Context), c.Caption) << c.Name;

@@ -8,7 +8,7 @@
 #include "maintenance/MaintenanceError.h"
 
 #include "FirmwareZipFixture.h"
-#include "support/SimAdapterFixture.h"
+#include "support/MaintenanceFlowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,36 +27,23 @@ using test::ProcessEventsUntil;
 using test::TempDir;
 using test::TSimProcess;
 
-constexpr int FlowTimeoutMs = 20000;
-
 // A firmware image the simulator's bootloader understands: its first line names the version.
 std::string FirmwareImage(const std::string& version) {
     return "VMXFW " + version + " 2026-01-15T10:00:00Z\n" + std::string(20000, '\x5A');
 }
 
-class MaintenanceFlowTest : public test::TSimAdapterFixture {
+class MaintenanceFlowTest : public test::TMaintenanceFlowFixture {
 protected:
-    void TearDown() override {
-        FFlow.reset();
-        TSimAdapterFixture::TearDown();
-    }
-
     TMaintenanceFlow& Flow(const QString& programFolder = QStringLiteral(VELTRAMX_STANDIN_TOOLS)) {
         if (!FFlow) {
-            FFlow = std::make_unique<TMaintenanceFlow>(*FController,
-                                                       TMaintenancePaths{programFolder, Dir(FToolFolder), Dir(FTemp)});
             QObject::connect(
-                FFlow.get(), &TMaintenanceFlow::notifyUser,
+                &CreateFlow(programFolder), &TMaintenanceFlow::notifyUser,
                 [this](const QString& name, const QString&, const QString& text) { FNotices << name + ": " + text; });
-            QObject::connect(FFlow.get(), &TMaintenanceFlow::flowFinished, [this] { ++FFinished; });
         }
         return *FFlow;
     }
 
-    void WaitFinished() {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return FFinished > 0; }, FlowTimeoutMs))
-            << FNotices.join("\n").toStdString();
-    }
+    void WaitFinished() { TMaintenanceFlowFixture::WaitFinished(FNotices); }
 
     // The firmware version the application on the adapter reports now.
     QString ReportedVersion() {
@@ -72,10 +59,8 @@ protected:
     }
     QStringList TempEntries() const { return QDir(Dir(FTemp)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
-    TempDir FToolFolder, FTemp, FInput;
-    std::unique_ptr<TMaintenanceFlow> FFlow;
+    TempDir FInput;
     QStringList FNotices;
-    int FFinished = 0;
 };
 
 // --- restart and factory reset ----------------------------------------------------------

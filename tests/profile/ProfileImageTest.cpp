@@ -1,5 +1,6 @@
 #include "ByteHelpers.h"
 #include "profile/ProfileTypes.h"
+#include "support/ProfileBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -7,34 +8,6 @@
 
 using namespace veltramx;
 using namespace veltramx::test;
-
-namespace {
-
-TSwitchBehavior Behavior(TSwitchType type, std::initializer_list<int> payload = {}) {
-    TSwitchBehavior b;
-    b.Clear();
-    b.SwitchType = type;
-    int i = 0;
-    for (int v : payload) b.Payload[i++] = static_cast<std::uint8_t>(v);
-    return b;
-}
-
-TSwitchBehavior Sequence(int steps, int firstKey) {
-    TSwitchBehavior b = Behavior(TSwitchType::stKeySequence);
-    for (int i = 0; i < steps; ++i) {
-        b.KeySequence.Modifiers[i] = static_cast<std::uint8_t>(i % 3);
-        b.KeySequence.KeyCodes[i] = static_cast<std::uint8_t>(firstKey + i);
-    }
-    return b;
-}
-
-TProfile ClearedProfile() {
-    TProfile p;
-    p.Clear();
-    return p;
-}
-
-}  // namespace
 
 struct BehaviorCase {
     const char* name;
@@ -296,9 +269,9 @@ TEST(SetImage, LargestSetHasTheDocumentedSizes) {
     for (auto& p : set.Profiles) {
         std::memcpy(p.ProfileName, "ABCDEFGHIJKLMNOP", 16);
         for (auto& sw : p.SwitchConfigs) {
-            sw.ShortPress = Sequence(32, 4);
+            sw.ShortPress = KeySequenceBehavior(32, 4);
             sw.UseLongPress = 1;
-            sw.LongPress = Sequence(32, 40);
+            sw.LongPress = KeySequenceBehavior(32, 40);
         }
     }
     EXPECT_EQ(set.Profiles[0].ToV2Blob().size(), 1165u);
@@ -314,12 +287,12 @@ TEST(SetImage, LargestSetHasTheDocumentedSizes) {
 // still come back exactly as it was.
 TEST(SetImage, SwitchWhoseCompactFormWouldBe131BytesRoundTrips) {
     TProfile p = ClearedProfile();
-    p.SwitchConfigs[3].ShortPress = Sequence(32, 4);
+    p.SwitchConfigs[3].ShortPress = KeySequenceBehavior(32, 4);
     p.SwitchConfigs[3].UseLongPress = 1;
-    p.SwitchConfigs[3].LongPress = Sequence(30, 50);
-    p.SwitchConfigs[4].ShortPress = Sequence(31, 4);  // 2 + 64 + 1 + 64 = 131 as well
+    p.SwitchConfigs[3].LongPress = KeySequenceBehavior(30, 50);
+    p.SwitchConfigs[4].ShortPress = KeySequenceBehavior(31, 4);  // 2 + 64 + 1 + 64 = 131 as well
     p.SwitchConfigs[4].UseLongPress = 1;
-    p.SwitchConfigs[4].LongPress = Sequence(31, 60);
+    p.SwitchConfigs[4].LongPress = KeySequenceBehavior(31, 60);
 
     TProfileSet set;
     set.Clear();

@@ -3,6 +3,7 @@
 #include "i18n/TextCatalogue.h"
 #include "profile/TextEncoding.h"
 #include "report/ProfileReportPrint.h"
+#include "support/ProfileBuilders.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace veltramx;
+using veltramx::test::Behavior;
 using veltramx::test::ReadPdfInfo;
 using veltramx::test::ReadPdfPages;
 using veltramx::test::TempDir;
@@ -23,13 +25,6 @@ namespace {
 
 constexpr std::uint8_t LeftCtrl = 0x01;
 constexpr std::uint8_t UsageA = 4, UsageC = 6;
-
-TSwitchBehavior Behavior(TSwitchType type) {
-    TSwitchBehavior b;
-    b.Clear();
-    b.SwitchType = type;
-    return b;
-}
 
 TProfile Profile(const char* name, std::uint8_t buttonsDisabledMask, std::uint8_t btHostEnabled, std::uint8_t btSlot,
                  THID_DeviceType deviceType) {

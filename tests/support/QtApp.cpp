@@ -1,18 +1,39 @@
 #include "support/QtApp.h"
 
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
 #include <QThread>
 
 namespace veltramx::test {
 
-QCoreApplication& QtApp() {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "veltramx-test";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-    }
-    return *QCoreApplication::instance();
+namespace {
+
+std::unique_ptr<QCoreApplication>& Application() {
+    static std::unique_ptr<QCoreApplication> app;
+    return app;
+}
+
+class TApplicationEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { Application().reset(); }
+};
+
+::testing::Environment* const Registration = ::testing::AddGlobalTestEnvironment(new TApplicationEnvironment);
+
+}  // namespace
+
+void AdoptApplication(std::unique_ptr<QCoreApplication> app) { Application() = std::move(app); }
+
+int& ApplicationArgc() {
+    static int argc = 1;
+    return argc;
+}
+
+char** ApplicationArgv() {
+    static char name[] = "veltramx-test";
+    static char* argv[] = {name, nullptr};
+    return argv;
 }
 
 bool ProcessEventsUntil(const std::function<bool()>& condition, int timeoutMs) {

@@ -1,11 +1,12 @@
 // The setup wizard, the notifications and the device information window.
-#include "WidgetTestApp.h"
-#include "ui/Notify.h"
+#include "support/QtApp.h"
+#include "support/RecordingNotificationCentre.h"
 #include "ui/SetupWizard.h"
 #include "ui/SysInfoWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -29,7 +30,7 @@ void WhenDialogShows(std::function<void(QDialog&)> act) {
 
 class DialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override { veltramx::test::WidgetTestApp(); }
+    void SetUp() override { veltramx::test::QtApp<QApplication>(); }
 };
 
 TEST_F(DialogsTest, WizardGivesTheChosenTags) {
@@ -74,18 +75,6 @@ TEST_F(DialogsTest, WizardCancelledOrClosedGivesFalseAndZeros) {
     }
 }
 
-class TRecordingCentre : public INotificationCentre {
-public:
-    bool Available() override { return IsAvailable; }
-    void Present(const QString& name, const QString& title, const QString& body) override {
-        Names << name;
-        Titles << title;
-        Bodies << body;
-    }
-    bool IsAvailable = true;
-    QStringList Names, Titles, Bodies;
-};
-
 class NotifyTest : public DialogsTest {
 protected:
     void SetUp() override {
@@ -103,7 +92,7 @@ protected:
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) texts << box->text();
         return texts;
     }
-    TRecordingCentre FCentre;
+    test::TRecordingNotificationCentre FCentre;
 };
 
 TEST_F(NotifyTest, NamedAndUnnamedNotifications) {

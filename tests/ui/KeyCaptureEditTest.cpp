@@ -1,7 +1,8 @@
-#include "WidgetTestApp.h"
+#include "support/QtApp.h"
 #include "ui/KeyCaptureEdit.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
 #include <QVBoxLayout>
@@ -32,7 +33,7 @@ protected:
 class KeyCaptureEditTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        veltramx::test::WidgetTestApp();
+        veltramx::test::QtApp<QApplication>();
         auto german = std::make_shared<TKeyMappingList>();
         german->LoadFromJSON("keyboard_layout_de_windows.json");
         German = german;
@@ -156,7 +157,7 @@ TEST_F(KeyCaptureEditTest, HandedOverKeyShowsTheKeyNameAndReports) {
 
 class KeyCaptureHostTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { veltramx::test::WidgetTestApp(); }
+    static void SetUpTestSuite() { veltramx::test::QtApp<QApplication>(); }
     void SetUp() override {
         Window.show();
         Window.activateWindow();

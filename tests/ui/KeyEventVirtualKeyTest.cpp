@@ -1,7 +1,9 @@
-#include "WidgetTestApp.h"
+#include "support/QtApp.h"
 #include "ui/KeyEventVirtualKey.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 using namespace veltramx;
 
@@ -17,7 +19,7 @@ int VirtualKey(int qtKey, std::uint32_t scanCode, const TKeyMappingList* mapping
 class KeyEventVirtualKeyTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        veltramx::test::WidgetTestApp();  // key events belong to an input device of the application
+        veltramx::test::QtApp<QApplication>();  // key events belong to an input device of the application
         German.LoadFromJSON("keyboard_layout_de_windows.json");
         Us.LoadFromJSON("keyboard_layout_en_us_windows.json");
         French.LoadFromJSON("keyboard_layout_fr_windows.json");

@@ -2,8 +2,9 @@
 // the progress bar sits under the running flow's button, and clicks reach the flows.
 #include "ui/MaintenanceWindow.h"
 
-#include "WidgetTestApp.h"
-#include "support/SimAdapterFixture.h"
+#include "support/MaintenanceFlowFixture.h"
+#include "support/QtApp.h"
+#include "support/RecordingNotificationCentre.h"
 #include "ui/Notify.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "support/QStringPrinter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -25,34 +27,21 @@ namespace {
 using test::ProcessEventsUntil;
 using test::TempDir;
 
-constexpr int FlowTimeoutMs = 20000;
-
-class TRecordingCentre : public INotificationCentre {
-public:
-    bool Available() override { return true; }
-    void Present(const QString& name, const QString&, const QString& body) override { Notices << name + ": " + body; }
-    QStringList Notices;
-};
-
-class MaintenanceWindowTest : public test::TSimAdapterFixture {
+class MaintenanceWindowTest : public test::TMaintenanceFlowFixture {
 protected:
     void SetUp() override {
-        test::WidgetTestApp();
+        test::QtApp<QApplication>();
         TSimAdapterFixture::SetUp();
         SetNotificationCentre(&FCentre);
     }
     void TearDown() override {
         FWindow.reset();
-        FFlow.reset();
         SetNotificationCentre(nullptr);
-        TSimAdapterFixture::TearDown();
+        TMaintenanceFlowFixture::TearDown();
     }
 
     TfrmSpecial& Window(const QString& programFolder = QStringLiteral(VELTRAMX_STANDIN_TOOLS)) {
-        FFlow = std::make_unique<TMaintenanceFlow>(*FController,
-                                                   TMaintenancePaths{programFolder, Dir(FToolFolder), Dir(FTemp)});
-        QObject::connect(FFlow.get(), &TMaintenanceFlow::flowFinished, [this] { ++FFinished; });
-        FWindow = std::make_unique<TfrmSpecial>(*FFlow);
+        FWindow = std::make_unique<TfrmSpecial>(CreateFlow(programFolder));
         FWindow->show();
         return *FWindow;
     }
@@ -72,10 +61,7 @@ protected:
                 FWindow->Action_PrintConfiguration->isEnabled()};
     }
 
-    void WaitFinished() {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return FFinished > 0; }, FlowTimeoutMs))
-            << FCentre.Notices.join("\n").toStdString();
-    }
+    void WaitFinished() { TMaintenanceFlowFixture::WaitFinished(FCentre.Notices); }
 
     // Answers the question box that the next click opens.
     static void AnswerNextQuestion(QMessageBox::StandardButton answer) {
@@ -86,11 +72,8 @@ protected:
         });
     }
 
-    TempDir FToolFolder, FTemp;
-    TRecordingCentre FCentre;
-    std::unique_ptr<TMaintenanceFlow> FFlow;
+    test::TRecordingNotificationCentre FCentre;
     std::unique_ptr<TfrmSpecial> FWindow;
-    int FFinished = 0;
 };
 
 TEST_F(MaintenanceWindowTest, ShowsItsActionsAndForwardsPrintProfiles) {

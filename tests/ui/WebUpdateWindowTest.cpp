@@ -1,7 +1,7 @@
 // The update status window over a web update run against the loopback test server.
 #include "ui/WebUpdateWindow.h"
 
-#include "WidgetTestApp.h"
+#include "support/QtApp.h"
 #include "support/WebUpdateTestEnv.h"
 #include "update/WebUpdate.h"
 
@@ -9,6 +9,7 @@
 
 #include "support/QStringPrinter.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -55,7 +56,7 @@ protected:
         ASSERT_TRUE(ended.wait(10000));
     }
 
-    QApplication& FApp = WidgetTestApp();  // before anything that needs it
+    QApplication& FApp = QtApp<QApplication>();  // before anything that needs it
     TWebUpdateTestServer FServer;
     TempDir FDir;
     std::unique_ptr<TWebUpdate> FUpdate;

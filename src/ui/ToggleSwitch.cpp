@@ -1,8 +1,8 @@
-#include "app/ToggleSwitch.h"
+#include "ui/ToggleSwitch.h"
 
 #include <QPainter>
 
-#include "app/Theme.h"
+#include "ui/Theme.h"
 
 namespace veltramx {
 
@@ -25,16 +25,16 @@ void TToggleSwitch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track(1, (height() - TrackHeight) / 2.0, TrackWidth, TrackHeight);
-    QColor on = theme::DeepSkyBlue;
+    QColor on = theme::Current().Selected;
     if (!isEnabled()) on = on.darker(220);
     p.setPen(Qt::NoPen);
-    p.setBrush(isChecked() ? on : QColor(0x3A, 0x41, 0x4D));
+    p.setBrush(isChecked() ? on : theme::Current().ToggleTrackOff);
     p.drawRoundedRect(track, TrackHeight / 2.0, TrackHeight / 2.0);
     const qreal knob = TrackHeight - 6;
     const qreal x = isChecked() ? track.right() - knob - 3 : track.left() + 3;
-    p.setBrush(isEnabled() ? QColor(Qt::white) : QColor(0x8A, 0x92, 0x9E));
+    p.setBrush(isEnabled() ? theme::Current().ToggleKnob : theme::Current().ToggleKnobDisabled);
     p.drawEllipse(QRectF(x, track.top() + 3, knob, knob));
-    p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(0x5C, 0x64, 0x70));
+    p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : theme::Current().DisabledText);
     p.drawText(QRectF(track.right() + TextGap, 0, width() - track.right() - TextGap, height()),
                Qt::AlignLeft | Qt::AlignVCenter, text());
 }

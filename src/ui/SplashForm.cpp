@@ -1,4 +1,6 @@
-#include "app/SplashForm.h"
+#include "ui/SplashForm.h"
+
+#include "ui/Theme.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -31,16 +33,17 @@ QPainterPath PanelPath(const QRectF& r, qreal radius) {
 }
 
 void DrawLogo(QPainter& p, const QRectF& r) {
+    const theme::TSplashColours& colours = theme::Current().Splash;
     // A stylised switch: a ring with a pressed dot, then the word mark.
     const QPointF centre(r.left() + 42, r.center().y());
     QLinearGradient ring(centre - QPointF(30, 30), centre + QPointF(30, 30));
-    ring.setColorAt(0, QColor(0xFF, 0x7F, 0x50));
-    ring.setColorAt(1, QColor(0xE0, 0x4A, 0x1C));
+    ring.setColorAt(0, colours.RingStart);
+    ring.setColorAt(1, colours.RingEnd);
     p.setPen(QPen(QBrush(ring), 8));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, 30, 30);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x00, 0x9C, 0xD6));
+    p.setBrush(colours.Dot);
     p.drawEllipse(centre, 13, 13);
     QFont word("DejaVu Sans");
     word.setPixelSize(36);
@@ -48,16 +51,16 @@ void DrawLogo(QPainter& p, const QRectF& r) {
     p.setFont(word);
     const QFontMetricsF metrics(word);
     const qreal x = r.left() + 86;
-    p.setPen(QColor(0x23, 0x29, 0x31));
+    p.setPen(colours.WordMark);
     p.drawText(QRectF(x, r.top() + 14, r.width(), 48), Qt::AlignLeft | Qt::AlignVCenter, "Veltra");
-    p.setPen(QColor(0xE0, 0x5A, 0x2B));
+    p.setPen(colours.WordMarkAccent);
     p.drawText(QRectF(x + metrics.horizontalAdvance("Veltra "), r.top() + 14, r.width(), 48),
                Qt::AlignLeft | Qt::AlignVCenter, "MX");
     QFont sub("DejaVu Sans");
     sub.setPixelSize(11);
     sub.setLetterSpacing(QFont::AbsoluteSpacing, 2.4);
     p.setFont(sub);
-    p.setPen(QColor(0x6A, 0x73, 0x80));
+    p.setPen(colours.Subtitle);
     p.drawText(QRectF(r.left() + 88, r.top() + 62, r.width() - 88, 18), Qt::AlignLeft | Qt::AlignVCenter,
                "CONFIGURATOR");
 }
@@ -81,24 +84,25 @@ TFormSplash::TFormSplash(int showTimeMs, QWidget* parent)
 }
 
 void TFormSplash::paintEvent(QPaintEvent*) {
+    const theme::TSplashColours& colours = theme::Current().Splash;
     if (!FInitialized && !StartupTimer.isActive()) StartupTimer.start();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPainterPath panel = PanelPath(PanelRect, 10);
-    p.setPen(QPen(QColor(0xD8, 0xDC, 0xE2), 1));
-    p.setBrush(QColor(0xFA, 0xF9, 0xF6));
+    p.setPen(QPen(colours.PanelEdge, 1));
+    p.setBrush(colours.Panel);
     p.drawPath(panel);
     DrawLogo(p, LogoRect);
     QFont tagline("DejaVu Sans");
     tagline.setPixelSize(20);
     p.setFont(tagline);
-    p.setPen(QColor(0x33, 0x3A, 0x44));
+    p.setPen(colours.Tagline);
     p.drawText(QRectF(PanelRect.left(), 120, PanelRect.width(), 30), Qt::AlignCenter, "Every switch, your way.");
     QFont status("DejaVu Sans");
     status.setPixelSize(12);
     p.setFont(status);
-    p.setPen(QColor(0x7A, 0x83, 0x90));
+    p.setPen(colours.Status);
     p.drawText(QRectF(PanelRect.left(), 158, PanelRect.width(), 22), Qt::AlignCenter,
                "Starting Veltra MX Configurator ....");
 }

@@ -1,4 +1,6 @@
-#include "app/Icons.h"
+#include "ui/Icons.h"
+
+#include "ui/Theme.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -105,7 +107,7 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(rect.topLeft());
         painter->scale(rect.width() / 24.0, rect.height() / 24.0);
-        const QColor color = mode == QIcon::Disabled ? QColor(0x5C, 0x64, 0x70) : QColor(0xE6, 0xE9, 0xEE);
+        const QColor color = mode == QIcon::Disabled ? theme::Current().IconDisabled : theme::Current().Icon;
         painter->setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
         Draw(*painter, FIcon);

@@ -1,4 +1,4 @@
-#include "app/Glow.h"
+#include "ui/Glow.h"
 
 #include <QWidget>
 
