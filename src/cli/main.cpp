@@ -21,7 +21,8 @@ void PrintToolHelp(std::ostream& out) {
         const std::string name(c->Name);
         out << "  " << name << std::string(name.size() < 15 ? 15 - name.size() : 1, ' ') << c->Summary << "\n";
     }
-    out << "\n'veltramx-cli COMMAND --help' describes a command.\n"
+    out << "\n'veltramx-cli COMMAND --help' describes a command; 'veltramx-cli --version' prints\n"
+           "the version.\n"
            "Commands that talk to the adapter take --port PATH (default: the first adapter the\n"
            "port search finds); commands that print take --json for one JSON document.\n"
            "Exit codes: 0 success; 1 the adapter or a file could not be reached, the adapter\n"
@@ -43,6 +44,10 @@ int Run(const std::vector<std::string>& argv) {
     }
     if (IsHelp(argv[0]) || argv[0] == "help") {
         PrintToolHelp(std::cout);
+        return ExitOk;
+    }
+    if (argv[0] == "--version") {
+        std::cout << "veltramx-cli " VELTRAMX_APP_VERSION "\n";
         return ExitOk;
     }
     const TCliCommand* command = FindCommand(argv[0]);

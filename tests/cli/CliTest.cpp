@@ -132,6 +132,12 @@ TEST_F(Cli, ShowPrintsNamesAndActions) {
         << "no long press line without UseLongPress";
 }
 
+TEST_F(Cli, VersionIsTheProjectVersion) {
+    const TResult r = Run({"--version"});
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_EQ(r.Out, "veltramx-cli " VELTRAMX_PROJECT_VERSION "\n");
+}
+
 TEST_F(Cli, CommandLine) {
     const std::pair<std::vector<std::string>, int> cases[] = {
         {{"--help"}, 0}, {{"convert", "--help"}, 0},  {{"show", "-h"}, 0}, {{}, 2}, {{"frobnicate"}, 2},
