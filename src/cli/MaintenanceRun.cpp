@@ -70,7 +70,7 @@ void PrintOutcome(const TMaintenanceOutcome& outcome, bool json) {
     if (json)
         PrintJson({{"result", outcome.Name}, {"message", outcome.Message}});
     else
-        std::cout << outcome.Message << "\n";
+        std::cout << Visible(outcome.Message) << "\n";
 }
 
 }  // namespace veltramx::cli

@@ -238,7 +238,7 @@ QString TProfileListEditor::LoadProfilesFromFile(const QString& fileName) {
 QString TProfileListEditor::ReadProfileList(const QString& fileName) {
     TJson document;
     try {
-        document = ParseDocumentText(DecodeTextFile(ReadFileBytes(fileName.toStdString())));
+        document = ParseDocumentText(ReadProfileFileText(fileName.toStdString()));
     } catch (const EJsonReadError&) {
         return QStringLiteral("Fehler: Datei beschädigt. Starte mit leerer Profil-Liste.");
     } catch (const std::exception& e) {

@@ -2,10 +2,11 @@
 
 #include "i18n/DataFiles.h"
 #include "i18n/LanguageRules.h"
+#include "profile/FileAccess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -97,8 +98,8 @@ void TI18nManager::ApplyKeymap() {
 }
 
 TJson TI18nManager::ReadOptionalDocument(const QString& path) {
-    if (!QFileInfo(path).isFile()) return TJson::value_t::discarded;
-    return ParseJsonOrDiscarded(ReadTextFile(path));
+    if (path.isEmpty() || !QFileInfo::exists(path)) return TJson::value_t::discarded;
+    return ParseDataDocument(ReadTextFile(path));
 }
 
 void TI18nManager::ApplyConsumerLabels() {
@@ -133,16 +134,13 @@ void TI18nManager::SaveSettings(const QString& filePath) const {
     document["ui"] = {{"language", FLangTag.toStdString()}};
     document["keyboard"] = {{"layout", FKeyboardLayoutFile.toStdString()}};
     const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
-
-    const auto fail = [&path](const QString& reason) {
-        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": " + reason.toStdString());
-    };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) fail(QStringLiteral("cannot create its folder"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        fail(file.errorString());
-    if (!file.commit()) fail(file.errorString());
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw EDataFileError("cannot create the folder of " + path.toStdString());
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), text);
+    } catch (const EFileError& e) {
+        throw EDataFileError(e.what());
+    }
 }
 
 void TI18nManager::ClearDictionaries() {

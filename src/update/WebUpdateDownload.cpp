@@ -1,12 +1,13 @@
 #include "update/WebUpdateDownload.h"
 
 #include "device/TimeScale.h"
+#include "profile/FileAccess.h"
 #include "update/WebUpdateTexts.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -29,10 +30,10 @@ bool TWebUpdateDownload::Start(const QString& url, const QString& target) {
     FCancel = false;
     FContentLen = 0;
     FRecvLen = 0;
-    FFile = std::make_unique<QSaveFile>(target);
-    if (!FFile->open(QIODevice::WriteOnly)) {
-        const QString error = FFile->errorString();
-        FFile.reset();
+    try {
+        FFile = std::make_unique<TAtomicFile>(QFile::encodeName(target).toStdString());
+    } catch (const EFileError& e) {
+        const QString error = QString::fromStdString(e.what());
         // Reported after returning, as every other outcome is.
         QMetaObject::invokeMethod(
             this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
@@ -64,8 +65,10 @@ void TWebUpdateDownload::WriteAvailable(QNetworkReply* reply) {
     if (!reply->isOpen()) return;  // aborted
     const QByteArray block = reply->readAll();
     if (!FFile || !FWriteError.isEmpty()) return;
-    if (FFile->write(block) != block.size()) {
-        FWriteError = FFile->errorString();
+    try {
+        FFile->Write(std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
+    } catch (const EFileError& e) {
+        FWriteError = QString::fromStdString(e.what());
         if (!reply->isFinished()) reply->abort();
     }
 }
@@ -91,14 +94,17 @@ void TWebUpdateDownload::OnFinished() {
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
         return Fail(reply->errorString());
     if (status != 200) return Fail(UpdateText(TText::txUpdateHttpStatus, status));
-    if (!FFile->commit()) return Fail(FFile->errorString());
+    try {
+        FFile->Commit();
+    } catch (const EFileError& e) {
+        return Fail(QString::fromStdString(e.what()));
+    }
     FFile.reset();
     emit finished(FTarget);
 }
 
 void TWebUpdateDownload::Fail(const QString& message) {
-    if (FFile) FFile->cancelWriting();
-    FFile.reset();
+    FFile.reset();  // drops the temporary file
     emit failed(message);
 }
 

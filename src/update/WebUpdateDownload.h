@@ -12,9 +12,10 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
 
 namespace veltramx {
+
+class TAtomicFile;
 
 class TWebUpdateDownload : public QObject {
     Q_OBJECT
@@ -51,7 +52,7 @@ private:
 
     QNetworkAccessManager* FManager;
     QNetworkReply* FReply = nullptr;
-    std::unique_ptr<QSaveFile> FFile;
+    std::unique_ptr<TAtomicFile> FFile;
     QString FTarget;
     QString FWriteError;
     bool FCancel = false;

@@ -95,14 +95,14 @@ TEST(ProfileList, RejectedDocuments) {
 
 TEST(ProfileList, FileErrors) {
     TempDir dir;
-    EXPECT_THROW(ReadProfileListFile(dir.File("missing.profj")), EProfileFileError);
-    EXPECT_THROW(ReadProfileListFile("/dev/zero"), EProfileFileError);
-    EXPECT_THROW(WriteProfileListFile(dir.File("no/such/folder/x.profj"), {}), EProfileFileError);
+    EXPECT_THROW(ReadProfileListFile(dir.File("missing.profj")), EFileError);
+    EXPECT_THROW(ReadProfileListFile("/dev/zero"), EFileError);
+    EXPECT_THROW(WriteProfileListFile(dir.File("no/such/folder/x.profj"), {}), EFileError);
 
     // A failed write leaves the old file as it was and no temporary file behind.
     std::filesystem::create_directory(dir.File("taken"));
     WriteFile(dir.File("taken/keep"), "x");
-    EXPECT_THROW(WriteProfileListFile(dir.File("taken"), {NamedProfile("A")}), EProfileFileError);
+    EXPECT_THROW(WriteProfileListFile(dir.File("taken"), {NamedProfile("A")}), EFileError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
