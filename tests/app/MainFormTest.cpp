@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QToolTip>
 #include <deque>
 
 #include "app/DeviceView.h"
@@ -20,6 +21,7 @@
 #include "support/FakeDeviceConnection.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
+#include "support/TypeText.h"
 #include "ui/KeyCaptureEdit.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
@@ -392,6 +394,16 @@ TEST_F(MainFormTest, NameIsFittedToTheDisplay) {
     EXPECT_LE(QFontMetrics(TDevicePicture::DisplayFont()).horizontalAdvance(name->text()), 128);
     EXPECT_EQ(TProfileListEditor::ProfileNameText(Active()), name->text());
     EXPECT_EQ(Find<QLabel>("DisplayLabel")->text(), "Office") << "the display keeps the old name until stored";
+}
+
+TEST_F(MainFormTest, NameRefusesCharactersTheAdapterCannotShowWithAHint) {
+    auto* name = Find<QLineEdit>("EditProfileName");
+    name->clear();
+    name->setFocus();
+    test::TypeText(name, QStringLiteral("\u0141\u00f3d\u017a"));
+    EXPECT_EQ(name->text(), QStringLiteral("\u00f3d"));
+    EXPECT_EQ(TProfileListEditor::ProfileNameText(Active()), QStringLiteral("\u00f3d"));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("\u017a"))) << QToolTip::text().toStdString();
 }
 
 TEST_F(MainFormTest, FileLoadErrorsAreShown) {

@@ -18,6 +18,7 @@
 #include "device/OSError.h"
 #include "device/TimeScale.h"
 #include "support/QtApp.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace veltramx {
@@ -95,13 +96,13 @@ TEST(SingleInstanceTest, AnInstanceThatDoesNotAnswerIsReplaced) {
 
 TEST(SingleInstanceTest, SocketLivesInTheRuntimeFolder) {
     test::TempDir runtime;
-    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.Path().string()));
-    EXPECT_EQ(TSingleInstance::DefaultServerName(),
-              QString::fromStdString((runtime.Path() / "veltramx-instance").string()));
-    qunsetenv("XDG_RUNTIME_DIR");
+    {
+        const test::TScopedEnv set("XDG_RUNTIME_DIR", runtime.Path().string());
+        EXPECT_EQ(TSingleInstance::DefaultServerName(),
+                  QString::fromStdString((runtime.Path() / "veltramx-instance").string()));
+    }
+    const test::TScopedEnv unset("XDG_RUNTIME_DIR", std::nullopt);
     EXPECT_EQ(TSingleInstance::DefaultServerName(), QStringLiteral("VeltraMX-SingleInstance-%1").arg(::getuid()));
-    if (!saved.isNull()) qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 TEST(SingleInstanceTest, SecondProgramExitsWithZero) {
