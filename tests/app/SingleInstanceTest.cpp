@@ -42,7 +42,8 @@ public:
         test::ProcessEventsUntil([this] { return FStarted.load(); });
     }
     ~TRunningInstance() {
-        QMetaObject::invokeMethod(FInstance, &QObject::deleteLater);
+        // Deleted in its own thread, as the thread ends.
+        QObject::connect(&FThread, &QThread::finished, FInstance, &QObject::deleteLater);
         FThread.quit();
         FThread.wait();
     }
