@@ -218,6 +218,10 @@ void TAdapter::StoreWrittenSet(const TBytes& image) {
 std::vector<TStep> TAdapter::HandleApplication(const std::string& word, const std::string& arg,
                                                const std::string& line) {
     const std::string command = word.size() > 1 ? word.substr(1) : word;
+    if (FFaults.Take("ignore", command)) {
+        Note("command ignored (fault ignore): " + line);
+        return {};
+    }
     if (word == "*GETPROFSETLIST") return Reply(command, "*PROFSETLIST\r\n", ProfileSetList(), "*END\r\n");
     if (word == "*GETPROFSET") {
         std::string body;

@@ -17,6 +17,8 @@
 //   nvs-error=CODE   NVSINFO answers with the error form E<hex CODE> (5)
 //   unplug=MS        half of the reply, then the port vanishes MS ms later (100)
 //   store-different  a written profile set is stored with a changed name
+//   ignore           the command is taken and nothing happens (e.g. ignore@APP_RESTART:
+//                    an adapter that does not restart)
 #pragma once
 
 #include <optional>
