@@ -6,7 +6,7 @@
 #include "device/TimeScale.h"
 #include "maintenance/MaintenanceError.h"
 
-#include "FirmwareZipFixture.h"
+#include "support/FirmwareZipFixture.h"
 #include "support/MaintenanceFixture.h"
 
 #include <gtest/gtest.h>

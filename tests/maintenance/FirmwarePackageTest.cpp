@@ -2,7 +2,7 @@
 #include "maintenance/FirmwarePackage.h"
 #include "maintenance/MaintenanceError.h"
 
-#include "FirmwareZipFixture.h"
+#include "support/FirmwareZipFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
