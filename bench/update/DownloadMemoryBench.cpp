@@ -78,7 +78,13 @@ void BM_DownloadPeakMemory(benchmark::State& state, bool busyReader) {
     }
     state.SetBytesProcessed(state.iterations() * DownloadBytes);
 }
-BENCHMARK_CAPTURE(BM_DownloadPeakMemory, free_reader, false)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_DownloadPeakMemory, busy_reader, true)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DownloadPeakMemory, free_reader, false)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_DownloadPeakMemory, busy_reader, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
