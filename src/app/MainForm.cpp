@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/DeviceView.h"
@@ -373,6 +374,7 @@ void TMainform::SetDeviceConnection(IDeviceConnection* device) {
         connect(device, &IDeviceConnection::profilesLoaded, this,
                 [this](const TProfileSet& set) { FEditor.ShowSetFromDevice(set); });
         connect(device, &IDeviceConnection::errorText, this, [this](const QString& text) { FDialogs.Message(text); });
+        connect(device, &IDeviceConnection::profilesWritten, this, &TMainform::ShowSaveToDeviceOutcome);
         connect(device, &IDeviceConnection::logLine, this, &TMainform::AppendLog);
     }
     ActionList1Update();
@@ -397,6 +399,17 @@ void TMainform::WireEditor() {
 }
 
 TSaveAnswer TMainform::AskSaveQuestion() { return FDialogs.SaveQuestion(); }
+
+void TMainform::ShowSaveToDeviceOutcome(TSaveToDeviceOutcome outcome, const QString& text) {
+    if (outcome != TSaveToDeviceOutcome::sdVerified) {
+        FDialogs.Message(tr("Save to Device: %1.").arg(text));
+        return;
+    }
+    // Success needs no click to go away.
+    constexpr int NoticeMs = 10000;
+    statusBar()->setAccessibleName(tr("Status"));
+    statusBar()->showMessage(tr("Saved to Veltra MX: read back and verified."), NoticeMs);
+}
 
 void TMainform::StartLocalisation() {
     I18n.SetOnApplyUI([this](const QString& lang) {

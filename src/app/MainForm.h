@@ -122,6 +122,7 @@ private:
     void DeviceDisconnected();
     bool AnySwitchUsesType(std::initializer_list<TSwitchType> types) const;
     TSaveAnswer AskSaveQuestion();
+    void ShowSaveToDeviceOutcome(TSaveToDeviceOutcome outcome, const QString& text);
 
     TProfileListEditor FEditor;
     TI18nManager I18n;

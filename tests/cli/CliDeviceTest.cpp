@@ -1,140 +1,45 @@
 // Runs the real veltramx-cli binary against the virtual adapter: the port is found through
 // the simulator's fake sysfs tree as on a real system, and the tool's waits run on a
 // shrunk time scale. Checks exit codes, what reaches the adapter, and that output parses.
+#include "cli/CliDeviceFixture.h"
 #include "profile/ProfileDocument.h"
 #include "support/FirmwareZipFixture.h"
-#include "support/QtApp.h"
-#include "support/SimProcess.h"
-#include "support/TempDir.h"
-#include "support/WebUpdateTestServer.h"
-
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 
 #include <QDir>
-#include <QMap>
-#include <QProcess>
 
 #include <csignal>
 #include <fstream>
 
-#include <algorithm>
-#include <filesystem>
-
 using namespace veltramx;
 using veltramx::test::ReadFile;
+using veltramx::test::TCliDevice;
 using veltramx::test::TempDir;
+using veltramx::test::TResult;
 using veltramx::test::TRoute;
-using veltramx::test::TSimProcess;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TResult {
-    int Code = -1;
-    std::string Out;
-    std::string Err;
-    TJson Json() const { return TJson::parse(Out); }
-};
+using CliDevice = TCliDevice;
 
 // A firmware image the simulator's bootloader understands: its first line names the version.
 std::string FirmwareImage(const std::string& version) {
     return "VMXFW " + version + " 2026-01-15T10:00:00Z\n" + std::string(20000, '\x5A');
 }
 
-std::size_t Lines(const std::string& text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
-class CliDevice : public ::testing::Test {
-protected:
-    void SetUp() override { test::QtApp(); }
-
-    void StartSim(const QStringList& arguments = {}) {
-        const QStringList defaults{"--sysfs",        Dir(FSysfs),
-                                   "--node",         QString::fromStdString(FNodes.File("port%d").string()),
-                                   "--reenum-delay", "100"};
-        FSim = std::make_unique<TSimProcess>(defaults + arguments);
-    }
-
-    // Starts the tool; Finish waits for it. The tool finds the simulator through its sysfs tree,
-    // keeps its files in the test's home and temporary folders, and asks the test's update server.
-    void Start(QProcess& cli, const QStringList& args, const char* timeScale = "0.1") {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VELTRAMX_SYSFS", Dir(FSysfs));
-        env.insert("VELTRAMX_TIME_SCALE", timeScale);
-        env.insert("HOME", Dir(FHome));  // the firmware folder lives under Documents
-        env.insert("XDG_DATA_HOME", Dir(FHome) + "/.local/share");
-        env.insert("TMPDIR", Dir(FTmp));
-        env.insert("VELTRAMX_UPDATE_URL", FServer.BaseUrl());
-        for (auto it = FEnv.begin(); it != FEnv.end(); ++it) env.insert(it.key(), it.value());
-        cli.setProcessEnvironment(env);
-        if (!FWorkDir.isEmpty()) cli.setWorkingDirectory(FWorkDir);
-        cli.start(VELTRAMX_CLI, args);
-        ASSERT_TRUE(cli.waitForStarted());
-    }
-    TResult Run(const QStringList& args, const char* timeScale = "0.1") {
-        QProcess cli;
-        Start(cli, args, timeScale);
-        return Finish(cli, args);
-    }
-    TResult Finish(QProcess& cli, const QStringList& args) {
-        if (!cli.waitForFinished(60000)) {
-            cli.kill();
-            cli.waitForFinished();
-            ADD_FAILURE() << "veltramx-cli did not end: " << args.join(' ').toStdString();
-            return {};
-        }
-        TResult r{cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
-                  cli.readAllStandardOutput().toStdString(), cli.readAllStandardError().toStdString()};
-        // A failure is one line on standard error and nothing on standard output.
-        if (r.Code != 0) {
-            EXPECT_EQ(r.Out, "") << args.join(' ').toStdString();
-            EXPECT_EQ(Lines(r.Err), 1u) << args.join(' ').toStdString() << ": " << r.Err;
-        }
-        return r;
-    }
-
-    // Runs a command that must succeed.
-    TResult Ok(const QStringList& args) {
-        const TResult r = Run(args);
-        EXPECT_EQ(r.Code, 0) << args.join(' ').toStdString() << ": " << r.Err;
-        return r;
-    }
-
-    TProfileSet DeviceSet() { return ProfileSetFromText(Ok({"read", "--json"}).Out); }
-
-    QString Path(const std::string& name) const { return QString::fromStdString(FFiles.File(name).string()); }
-    QString Write(const std::string& name, const std::string& bytes) {
-        test::WriteFile(FFiles.File(name), bytes);
-        return Path(name);
-    }
-    static QString Dir(const TempDir& dir) { return QString::fromStdString(dir.Path().string()); }
-
-    // The pids a hanging stand-in tool wrote, once both are there.
-    std::vector<int> HungProcesses(const std::string& file) const {
-        std::ifstream in(FFiles.File(file));
-        std::vector<int> pids;
-        for (int pid; in >> pid;) pids.push_back(pid);
-        return pids;
-    }
-    QStringList TmpEntries() const { return QDir(Dir(FTmp)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
-
-    QCoreApplication& FApp = test::QtApp();  // before the server, which needs it
-    TempDir FSysfs, FNodes, FHome, FFiles, FTmp;
-    std::unique_ptr<TSimProcess> FSim;
-    test::TWebUpdateTestServer FServer;
-    QMap<QString, QString> FEnv;  // more environment for the tool
-    QString FWorkDir;
-};
-
 // True once the process has ended (gone, or a zombie nobody will run again).
 bool ProcessEnded(int pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string skip, state;
     return !(stat >> skip >> skip >> state) || state == "Z";
+}
+
+// The pids a hanging stand-in tool wrote to `file`.
+std::vector<int> HungProcesses(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<int> pids;
+    for (int pid; in >> pid;) pids.push_back(pid);
+    return pids;
 }
 
 TEST_F(CliDevice, ReadPrintsTheSetAndWritesItAsEachFileType) {
@@ -173,11 +78,11 @@ TEST_F(CliDevice, WriteReadsBackAndReportsAMismatch) {
 
     // Firmware the configurator cannot read back from gets nothing written.
     ASSERT_TRUE(FSim->Control("fw 1.1.2"));
-    const std::string before = FSim->Status().toStdString();
+    const int writes = FSim->Received("PROFSET");
     const TResult old = Run({"write", file, "--no-verify"});
     EXPECT_EQ(old.Code, 1);
-    EXPECT_NE(old.Err.find("firmware too old"), std::string::npos) << old.Err;
-    EXPECT_EQ(FSim->Status().toStdString(), before);
+    EXPECT_NE(old.Err.find("nothing was sent: Device firmware too old"), std::string::npos) << old.Err;
+    EXPECT_EQ(FSim->Received("PROFSET"), writes);
 }
 
 TEST_F(CliDevice, BackupStoresATimeStampedPairAndNeverReplacesOne) {
@@ -286,15 +191,15 @@ TEST_F(CliDevice, InterruptDuringTheUploadCancelsAndCleansUp) {
         const QStringList args{"flash", Path("package.zip"), "--tools", VELTRAMX_STANDIN_TOOLS};
         QProcess cli;
         Start(cli, args);
-        ASSERT_TRUE(test::ProcessEventsUntil([&] { return HungProcesses(pidFile).size() == 2; }, 20000));
-        EXPECT_FALSE(TmpEntries().isEmpty());
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return HungProcesses(FFiles.File(pidFile)).size() == 2; }, 20000));
+        EXPECT_FALSE(QDir(Dir(FTmp)).isEmpty());
         ::kill(static_cast<pid_t>(cli.processId()), signal);
         const TResult r = Finish(cli, args);
         EXPECT_EQ(r.Code, 1) << signal;
         EXPECT_NE(r.Err.find("Cancelled. The adapter is in its bootloader on "), std::string::npos) << r.Err;
-        for (const int pid : HungProcesses(pidFile))
+        for (const int pid : HungProcesses(FFiles.File(pidFile)))
             EXPECT_TRUE(test::ProcessEventsUntil([&] { return ProcessEnded(pid); })) << pid;
-        EXPECT_TRUE(TmpEntries().isEmpty()) << TmpEntries().join(' ').toStdString();
+        EXPECT_TRUE(QDir(Dir(FTmp)).isEmpty()) << QDir(Dir(FTmp)).entryList().join(' ').toStdString();
         FSim.reset();
     }
 }
