@@ -18,7 +18,7 @@ public:
     virtual bool IsConnected() const = 0;
     // Reads the set from the device; the outcome arrives as profilesLoaded, setupNeeded or errorText.
     virtual void ReadProfileSet() = 0;
-    // Writes the set to the device.
+    // Writes the set to the device; the outcome arrives as profileSetWritten.
     virtual void WriteProfileSet(const TProfileSet& set) = 0;
     // Loads profile `profileIndex` on the device and fires switch `switchIndex` (0..7) once.
     virtual void TestSwitch(int profileIndex, int switchIndex) = 0;
@@ -29,6 +29,8 @@ signals:
     void connectedChanged(bool connected);
     void profilesLoaded(const veltramx::TProfileSet& set);
     void setupNeeded();
+    // The outcome of WriteProfileSet: true only when the device holds the set that was sent.
+    void profileSetWritten(bool verified);
     void errorText(const QString& text);
     void logLine(const QString& line);
 };
