@@ -158,6 +158,11 @@ void TInputPanel::ShowInputSettings() {
     FLeft->setChecked(input.MouseButtonsDisabledMask & 1);
     FRight->setChecked(input.MouseButtonsDisabledMask & 2);
     FMiddle->setChecked(input.MouseButtonsDisabledMask & 4);
+    // The switch is not stored; it shows whether the shown profile disables any button,
+    // so it never carries over from another profile (or stays on in the cleared state).
+    const bool anyDisabled = input.MouseButtonsDisabledMask & 7;
+    FMouseButtonSwitch->setChecked(anyDisabled);
+    for (QCheckBox* box : {FLeft, FMiddle, FRight}) box->setEnabled(anyDisabled);
     ShowKeyGroup(FMC, input.KeyboardMotionControlEnabled, input.KeyboardMotionControlToggleMode,
                  input.KeyboardMotionControlKey);
     ShowKeyGroup(FJMC, input.KeyboardJoystickModeEnabled, input.KeyboardJoystickControlToggleMode,

@@ -395,7 +395,11 @@ void TMainform::SetDeviceConnection(IDeviceConnection* device) {
         connect(device, &IDeviceConnection::connectedChanged, this, &TMainform::DeviceConnectedChanged);
         connect(device, &IDeviceConnection::profilesLoaded, this, &TMainform::ProfilesRead);
         connect(device, &IDeviceConnection::profileSetWritten, this, &TMainform::WriteFinished);
-        connect(device, &IDeviceConnection::errorText, this, [this](const QString& text) { FDialogs.Message(text); });
+        connect(device, &IDeviceConnection::errorText, this, [this](const QString& text) {
+            // A read that failed replaces nothing; the next one asks again.
+            FReadReplacesList = false;
+            FDialogs.Message(text);
+        });
         connect(device, &IDeviceConnection::logLine, this, &TMainform::AppendLog);
     }
     UpdateConnectionState();

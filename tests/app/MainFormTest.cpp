@@ -639,6 +639,8 @@ TEST_F(MainFormTest, UnplugWithChangesKeepsThemAndTheReplugAsksBeforeTheReadRepl
 
 TEST_F(MainFormTest, UnplugWithoutChangesClearsEveryControl) {
     ClickSwitch(2);
+    Find<QAbstractButton>("Switch_Disable_MouseButton")->click();
+    Window.findChild<QAction*>("ActionUndo")->trigger();
     Device.SetConnected(false);
     EXPECT_TRUE(ListTexts().isEmpty());
     EXPECT_TRUE(Find<QLabel>("EmptyListHint")->isVisibleTo(&Window));
@@ -657,6 +659,7 @@ TEST_F(MainFormTest, UnplugWithoutChangesClearsEveryControl) {
     EXPECT_EQ(Window.OutputRow()->OutputMode()->currentIndex(), 0);
     EXPECT_FALSE(Find<QWidget>("Button_BTHost")->isEnabled());
     EXPECT_EQ(Find<QSpinBox>("SpinBox_MouseFilter")->value(), 0);
+    EXPECT_FALSE(Find<QAbstractButton>("Switch_Disable_MouseButton")->isChecked());
     EXPECT_FALSE(Window.findChild<QAction*>("ActionUndo")->isEnabled());
     EXPECT_FALSE(Window.isWindowModified());
     Window.findChild<QAction*>("ActionUndo")->trigger();
