@@ -725,8 +725,9 @@ TEST_F(MainFormTest, ConsumerControlStoresWhatItShows) {
     EXPECT_EQ(Row("ComboBox_ConsumerCategory")->currentIndex(), 0);
     EXPECT_EQ(Row("ComboBox_ConsumerKey")->currentText(), first.LabelText);
     const THIDConsumerSysConfig stored = Shown(7).ConsumerControl;
-    EXPECT_EQ(stored.UsagePage, first.UsagePage);
-    EXPECT_EQ(stored.UsageCode, first.UsageCode);
+    const int page = stored.UsagePage, code = stored.UsageCode;  // packed fields: no references
+    EXPECT_EQ(page, first.UsagePage);
+    EXPECT_EQ(code, first.UsageCode);
 
     TProfileSet set = test::DemoProfileSet();
     set.Profiles[0].SwitchConfigs[1].ShortPress = test::Behavior(TSwitchType::stConsumerControl, {12, 0x34, 0x12});
