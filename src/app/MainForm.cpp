@@ -703,7 +703,10 @@ void TMainform::LoadFromDeviceClicked() {
 void TMainform::ProfilesRead(const TProfileSet& set) {
     const bool replace = std::exchange(FReadReplacesList, false);
     if (!replace && FEditor.IsModified()) {
-        // The adapter is back (or was read anew) while the list holds changes saved nowhere.
+        // The adapter still holds what the changes were made to (it came back, or was read
+        // once more after connecting): the changes stay, and there is nothing to ask.
+        if (FEditor.IsLastSaved(set)) return;
+        // Another set would replace changes saved nowhere.
         const TSaveAnswer answer = FDialogs.UnsavedQuestion(
             tr("The Veltra MX was read. Its profiles would replace the changes in the list that are not saved. Save "
                "the list to the Veltra MX instead, or discard the changes and show the profiles of the Veltra MX? "

@@ -82,6 +82,12 @@ bool TProfileListEditor::IsActiveProfileModified() const {
 
 bool TProfileListEditor::IsModified() const { return Profiles() != FSaved; }
 
+bool TProfileListEditor::IsLastSaved(const TProfileSet& set) const {
+    std::vector<TProfile> profiles(set.Profiles, set.Profiles + std::min<int>(set.ProfileCount, MaxProfiles));
+    for (TProfile& p : profiles) NormaliseMotion(p);
+    return profiles == FSaved;
+}
+
 void TProfileListEditor::UpdateModified() {
     const bool modified = IsModified();
     if (modified == FModified) return;

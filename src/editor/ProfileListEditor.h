@@ -62,6 +62,8 @@ public:
     bool IsActiveProfileModified() const;
     // The list differs from what was last read from or written to the adapter or a file.
     bool IsModified() const;
+    // The set holds the profiles last read, written or loaded: showing it would bring nothing new.
+    bool IsLastSaved(const TProfileSet& set) const;
 
     // --- Edits of the shown profile. Each change is one undo step; typing into the name
     // or into one switch's key sequence stays one step until another edit comes between.

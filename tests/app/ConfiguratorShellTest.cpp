@@ -52,6 +52,8 @@ protected:
         TMainformDialogs dialogs;
         dialogs.Message = [this](const QString& text) { FMessages << text; };
         dialogs.SaveQuestion = [] { return TSaveAnswer::No; };
+        // A message box would wait for a click that never comes: changes are kept.
+        dialogs.UnsavedQuestion = [](const QString&, const QString&) { return TSaveAnswer::Cancel; };
         dialogs.OpenProfileFile = [this](const QString&) { return FFileToOpen; };
         FWindow->SetDialogs(dialogs);
         FShell = std::make_unique<TConfiguratorShell>(*FWindow);

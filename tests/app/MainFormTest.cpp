@@ -604,7 +604,7 @@ TEST_F(MainFormTest, WithoutAnAdapterTheChangesCanGoToAFile) {
     EXPECT_EQ(ReadProfileListFile(dir.File("kept.profj")).at(0).HIDInput.EnabledUSB, 0);
 }
 
-TEST_F(MainFormTest, UnplugWithChangesKeepsThemAndTheReplugAsksBeforeTheReadReplacesThem) {
+TEST_F(MainFormTest, UnplugWithChangesKeepsThemAndAReadAsksBeforeOtherProfilesReplaceThem) {
     struct Case {
         TSaveAnswer Answer;
         QStringList List;
@@ -627,6 +627,9 @@ TEST_F(MainFormTest, UnplugWithChangesKeepsThemAndTheReplugAsksBeforeTheReadRepl
 
         Device.SetConnected(true);
         EXPECT_FALSE(Find<QLabel>("ConnectionState")->isVisibleTo(&Window));
+        emit Device.profilesLoaded(test::DemoProfileSet());
+        EXPECT_TRUE(UnsavedQuestions.isEmpty()) << "the adapter holds what the changes were made to";
+        EXPECT_EQ(Active().HIDInput.EnabledUSB, 0);
         UnsavedAnswers = {c.Answer};
         emit Device.profilesLoaded(test::OtherProfileSet());
         ASSERT_EQ(UnsavedQuestions.size(), 1);

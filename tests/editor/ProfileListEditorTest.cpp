@@ -421,6 +421,18 @@ TEST_F(ProfileListEditorTest, DataLossChains) {
     }
 }
 
+TEST_F(ProfileListEditorTest, ASetMatchesWhatWasLastReadOrWritten) {
+    TProfileSet read = DeviceSet({"A", "B"});
+    read.Profiles[0].SwitchMotionSpeed.PointerSpeed = 30;  // shown as 10: still the same set
+    Editor.ShowSetFromDevice(read);
+    Editor.SetProfileName("Mine");
+    EXPECT_TRUE(Editor.IsLastSaved(read));
+    EXPECT_FALSE(Editor.IsLastSaved(DeviceSet({"A"})));
+    Editor.SaveAllProfilesToDevice();
+    Editor.DeviceWriteFinished(true);
+    EXPECT_FALSE(Editor.IsLastSaved(read));
+}
+
 TEST_F(ProfileListEditorTest, ASecondSaveWaitsForTheFirstWrite) {
     Fill({"A"});
     Editor.SaveAllProfilesToDevice();
