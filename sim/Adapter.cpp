@@ -100,17 +100,24 @@ void TAdapter::StoreSet(const TBytes& image) {
     if (error) Note("cannot replace state file " + FConfig.StateFile + ": " + error.message());
 }
 
-void TAdapter::Boot(TMode mode) {
-    FMode = mode;
+void TAdapter::ResetParser() {
     FInput.clear();
     FBinary = TBinary::bnNone;
+    FBinaryLengthRead = false;
     FBinaryData.clear();
+    FAwaitingEnd = false;
+    FUnplugAfterBytes.reset();
+}
+
+void TAdapter::Boot(TMode mode) {
+    FMode = mode;
+    ResetParser();
+    FStalled = false;
+    FGone = false;
 }
 
 void TAdapter::HostClosed() {
-    FInput.clear();
-    FBinary = TBinary::bnNone;
-    FBinaryData.clear();
+    if (FConfig.Lenient) ResetParser();
     // The configurator closes the port before its flashing tool opens it, so
     // only a close after loader traffic ends the session.
     if (FMode == TMode::mdBridge && FBridgeBytes > 0) {
@@ -120,39 +127,121 @@ void TAdapter::HostClosed() {
 }
 
 std::vector<TStep> TAdapter::Feed(const char* data, size_t size) {
-    std::vector<TStep> steps;
-    if (FMode == TMode::mdRestarting) return steps;
+    if (FMode == TMode::mdRestarting || FGone) return {};
     if (FMode == TMode::mdBridge) FBridgeBytes += size;
     FInput.append(data, size);
-    for (;;) {
+    return Process();
+}
+
+std::vector<TStep> TAdapter::Resume() {
+    if (!FStalled) return {};
+    FStalled = false;
+    Note("taking input again");
+    return Process();
+}
+
+std::vector<TStep> TAdapter::Process() {
+    std::vector<TStep> steps;
+    while (!FStalled && !FGone && FMode != TMode::mdRestarting) {
+        std::vector<TStep> more;
         if (FBinary != TBinary::bnNone) {
-            if (!FBinaryLengthRead) {
-                if (FInput.size() < 2) break;
-                FBinaryLength = static_cast<unsigned char>(FInput[0]) | static_cast<unsigned char>(FInput[1]) << 8;
-                FBinaryLengthRead = true;
-                FInput.erase(0, 2);
+            if (!TakeBinary(more)) {
+                steps.insert(steps.end(), more.begin(), more.end());
+                break;
             }
-            const size_t take = std::min(FInput.size(), FBinaryLength - FBinaryData.size());
-            FBinaryData.insert(FBinaryData.end(), FInput.begin(), FInput.begin() + static_cast<long>(take));
-            FInput.erase(0, take);
-            if (FBinaryData.size() < FBinaryLength) break;
-            auto more = FinishBinary();
-            steps.insert(steps.end(), more.begin(), more.end());
-            continue;
+        } else {
+            std::string line;
+            if (!TakeLine(line)) break;
+            if (!line.empty()) more = HandleLine(line);
         }
-        const size_t lineEnd = FInput.find('\n');
-        if (lineEnd == std::string::npos) {
-            if (FInput.size() > MaxLineLength) FInput.clear();
-            break;
-        }
-        const std::string line = Trim(FInput.substr(0, lineEnd));
-        FInput.erase(0, lineEnd + 1);
-        if (line.empty()) continue;
-        auto more = HandleLine(line);
         steps.insert(steps.end(), more.begin(), more.end());
-        if (FMode == TMode::mdRestarting) break;
     }
     return steps;
+}
+
+bool TAdapter::TakeLine(std::string& line) {
+    const std::string end = FConfig.Lenient ? "\n" : "\r\n";
+    const size_t at = FInput.find(end);
+    if (at == std::string::npos) {
+        if (FInput.size() > MaxLineLength) {
+            Note("line too long: dropped");
+            FInput.clear();
+        }
+        return false;
+    }
+    line = FInput.substr(0, at);
+    FInput.erase(0, at + end.size());
+    if (FConfig.Lenient) line = Trim(line);
+    return true;
+}
+
+// Takes the length and image bytes of a binary write; false while more are needed.
+bool TAdapter::TakeBinary(std::vector<TStep>& steps) {
+    if (!FBinaryLengthRead) {
+        if (FInput.size() < 2) return false;
+        FBinaryLength = static_cast<unsigned char>(FInput[0]) | static_cast<unsigned char>(FInput[1]) << 8;
+        FBinaryLengthRead = true;
+        FInput.erase(0, 2);
+    }
+    size_t take = std::min(FInput.size(), FBinaryLength - FBinaryData.size());
+    if (FUnplugAfterBytes) take = std::min(take, *FUnplugAfterBytes - std::min(*FUnplugAfterBytes, FBinaryData.size()));
+    FBinaryData.insert(FBinaryData.end(), FInput.begin(), FInput.begin() + static_cast<long>(take));
+    FInput.erase(0, take);
+    if (FUnplugAfterBytes && FBinaryData.size() >= *FUnplugAfterBytes && FBinaryData.size() < FBinaryLength) {
+        Note("unplugged after " + std::to_string(FBinaryData.size()) + " bytes of the image (fault unplug-write)");
+        FGone = true;
+        FInput.clear();
+        steps.push_back({TStep::skUnplug, 0, {}});
+        return false;
+    }
+    if (FBinaryData.size() < FBinaryLength) return false;
+    steps = FinishBinary();
+    return true;
+}
+
+// The adapter's commands and the form of their argument.
+std::optional<TAdapter::TCommand> TAdapter::ParseCommand(const std::string& line) const {
+    enum class TArg { arNone, arDirect, arAfterBlank };
+    static const std::map<std::string, TArg> application = {
+        {"*GETPROFSET", TArg::arNone},
+        {"*PROFSET", TArg::arNone},
+        {"*GETPROFSETLIST", TArg::arNone},
+        {"*SYSINFO", TArg::arNone},
+        {"*NVSINFO", TArg::arNone},
+        {"*D", TArg::arNone},
+        {"*APP_RESTART", TArg::arNone},
+        {"*APP_FACTORYRESET", TArg::arNone},
+        {"*APP_UPDATE", TArg::arNone},
+        {"*VNC_UPDATE", TArg::arNone},
+        {"*BTN", TArg::arDirect},
+        {"*LOAD", TArg::arDirect},
+        {"*SW", TArg::arDirect},
+        {"*SETLANG", TArg::arAfterBlank},
+        {"*SETPROFSET", TArg::arAfterBlank},
+    };
+    static const std::map<std::string, TArg> bootloader = {
+        {"*BL_INFO", TArg::arNone}, {"*BL_UPLOAD", TArg::arAfterBlank}, {"*BL_RESET", TArg::arNone}};
+
+    size_t wordEnd = line.rfind('*', 0) == 0 ? 1 : 0;
+    while (wordEnd < line.size() && (std::isupper(static_cast<unsigned char>(line[wordEnd])) || line[wordEnd] == '_'))
+        ++wordEnd;
+    TCommand command{line.substr(0, wordEnd), line.substr(wordEnd)};
+    if (FConfig.Lenient) {
+        command.Arg = Trim(command.Arg);
+        return command;
+    }
+    const auto& known = FMode == TMode::mdBootloader ? bootloader : application;
+    const auto form = known.find(command.Word);
+    if (form == known.end()) return std::nullopt;
+    if (form->second == TArg::arAfterBlank) {
+        if (command.Arg.rfind(' ', 0) != 0) return std::nullopt;
+        command.Arg.erase(0, 1);
+    }
+    const bool digits = !command.Arg.empty() && command.Arg.size() <= 9 &&
+                        std::all_of(command.Arg.begin(), command.Arg.end(),
+                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (form->second == TArg::arNone ? !command.Arg.empty() : !digits) return std::nullopt;
+    return command;
 }
 
 std::vector<TStep> TAdapter::HandleLine(const std::string& line) {
@@ -160,7 +249,8 @@ std::vector<TStep> TAdapter::HandleLine(const std::string& line) {
     if (FMode == TMode::mdBridge) return {{TStep::skWrite, 0, "VNC2 OK\r\n"}};
     // "*END" closes a profile-set write; anything else arriving there means
     // the write was broken off, and its set is not stored.
-    if (FBinary == TBinary::bnNone && !FBinaryData.empty()) {
+    if (FAwaitingEnd) {
+        FAwaitingEnd = false;
         TBytes written;
         written.swap(FBinaryData);
         if (line == "*END") {
@@ -168,22 +258,37 @@ std::vector<TStep> TAdapter::HandleLine(const std::string& line) {
             return {};
         }
         Note("profile-set write without \"*END\": not stored");
+        // The line in its place goes with it.
+        if (!FConfig.Lenient) return {};
     }
-    size_t wordEnd = line.rfind('*', 0) == 0 ? 1 : 0;
-    while (wordEnd < line.size() && (std::isupper(static_cast<unsigned char>(line[wordEnd])) || line[wordEnd] == '_'))
-        ++wordEnd;
-    const std::string word = line.substr(0, wordEnd);
-    const std::string arg = Trim(line.substr(wordEnd));
-    return FMode == TMode::mdBootloader ? HandleBootloader(word, arg) : HandleApplication(word, arg, line);
+    const std::optional<TCommand> command = ParseCommand(line);
+    if (!command) {
+        Note("unknown command ignored: " + line);
+        return FMode == TMode::mdBootloader ? std::vector<TStep>{{TStep::skWrite, 0, "*BL_ERR unknown\r\n"}}
+                                            : std::vector<TStep>{};
+    }
+    const std::string name = command->Word.size() > 1 ? command->Word.substr(1) : command->Word;
+    ++FCommandCounts[name];
+    std::vector<TStep> steps = FMode == TMode::mdBootloader ? HandleBootloader(*command) : HandleApplication(*command);
+    if (const auto stall = FFaults.Take("stall", name)) {
+        Note("stops taking input after " + command->Word + " (fault stall)");
+        FStalled = true;
+        if (stall->Value > 0) steps.push_back({TStep::skResume, stall->Value, {}});
+    }
+    return steps;
 }
 
 std::vector<TStep> TAdapter::FinishBinary() {
     const TBinary kind = FBinary;
     FBinary = TBinary::bnNone;
     FBinaryLengthRead = false;
+    FUnplugAfterBytes.reset();
     if (kind == TBinary::bnProfileSet) {
         // Kept until its "*END" line arrives.
-        if (FBinaryData.empty()) Note("profile-set write of length 0: ignored");
+        if (FBinaryData.empty())
+            Note("profile-set write of length 0: ignored");
+        else
+            FAwaitingEnd = true;
         return {};
     }
     TBytes image;
@@ -211,37 +316,44 @@ void TAdapter::StoreWrittenSet(const TBytes& image) {
         Note("profile set stored with a changed name (fault store-different)");
         return;
     }
+    if (const auto extra = FFaults.Take("store-extra", "PROFSET")) {
+        TBytes padded = image;
+        padded.resize(image.size() + static_cast<size_t>(extra->Value), 0);
+        StoreSet(padded);
+        Note("profile set stored with " + std::to_string(extra->Value) + " bytes more (fault store-extra)");
+        return;
+    }
     StoreSet(image);
     Note("profile set stored: " + std::to_string(image.size()) + " bytes");
 }
 
-std::vector<TStep> TAdapter::HandleApplication(const std::string& word, const std::string& arg,
-                                               const std::string& line) {
-    const std::string command = word.size() > 1 ? word.substr(1) : word;
-    if (word == "*GETPROFSETLIST") return Reply(command, "*PROFSETLIST\r\n", ProfileSetList(), "*END\r\n");
+std::vector<TStep> TAdapter::HandleApplication(const TCommand& command) {
+    const std::string& word = command.Word;
+    const std::string& arg = command.Arg;
+    const std::string name = word.substr(1);
+    if (word == "*GETPROFSETLIST") return Reply(name, {"*PROFSETLIST\r\n", ProfileSetList(), "*END\r\n"});
     if (word == "*GETPROFSET") {
-        std::string body;
-        if (const auto bad = FFaults.Take("bad-length", command)) {
-            body =
-                LittleEndian16(static_cast<size_t>(bad->Value)) + std::string(static_cast<size_t>(bad->Value), '\xAA');
-        } else {
-            body = LittleEndian16(FSet.size()) + std::string(FSet.begin(), FSet.end());
+        if (const auto bad = FFaults.Take("bad-length", name)) {
+            const auto length = static_cast<size_t>(bad->Value);
+            return Reply(name, {"*PROFSET" + LittleEndian16(length), std::string(length, '\xAA'), "*END"});
         }
-        return Reply(command, "*PROFSET", body, "*END");
+        return Reply(name, {"*PROFSET" + LittleEndian16(FSet.size()), std::string(FSet.begin(), FSet.end()), "*END"});
     }
     if (word == "*PROFSET") {
         FBinary = TBinary::bnProfileSet;
         FBinaryLengthRead = false;
         FBinaryData.clear();
+        if (const auto unplug = FFaults.Take("unplug-write", name))
+            FUnplugAfterBytes = static_cast<size_t>(unplug->Value);
         return {};
     }
     if (word == "*SYSINFO") {
-        const std::string json = FFaults.Take("bad-json", command) ? "{\"nrfcpu\": {\"app_version\": " : SysInfoJson();
-        return Reply(command, "*SYSINFO\r\n", json + "\r\n", "*END\r\n");
+        const std::string json = FFaults.Take("bad-json", name) ? "{\"nrfcpu\": {\"app_version\": " : SysInfoJson();
+        return Reply(name, {"*SYSINFO\r\n", json + "\r\n", "*END\r\n"});
     }
-    if (word == "*NVSINFO") return Reply(command, "", NvsInfoLine(), "");
+    if (word == "*NVSINFO") return Reply(name, {"", NvsInfoLine(), ""});
     if (word == "*D")
-        return Reply(command, "", "Veltra MX (veltramx-sim) firmware " + FConfig.FirmwareVersion + "\r\n", "");
+        return Reply(name, {"", "Veltra MX (veltramx-sim) firmware " + FConfig.FirmwareVersion + "\r\n", ""});
     if (word == "*SETLANG") {
         FLanguage = ParseInt(arg, FLanguage);
         Note("language set to " + std::to_string(FLanguage));
@@ -292,14 +404,15 @@ std::vector<TStep> TAdapter::HandleApplication(const std::string& word, const st
         Note("bridge to the VNC2 loader open");
         return {};
     }
-    Note("unknown command ignored: " + line);
+    Note("unknown command ignored: " + word + arg);
     return {};
 }
 
-std::vector<TStep> TAdapter::HandleBootloader(const std::string& word, const std::string& arg) {
+std::vector<TStep> TAdapter::HandleBootloader(const TCommand& command) {
+    const std::string& word = command.Word;
     if (word == "*BL_INFO") return {{TStep::skWrite, 0, "*BL_INFO version=" + FConfig.FirmwareVersion + "\r\n"}};
     if (word == "*BL_UPLOAD") {
-        const int length = ParseInt(arg);
+        const int length = ParseInt(command.Arg);
         if (length <= 0 || length > 0xFFFF * 16) return {{TStep::skWrite, 0, "*BL_ERR length\r\n"}};
         FBinary = TBinary::bnFirmwareImage;
         FBinaryLength = static_cast<size_t>(length);
@@ -321,15 +434,17 @@ std::vector<TStep> TAdapter::Restart(TMode mode) {
     return {step};
 }
 
-std::vector<TStep> TAdapter::Reply(const std::string& command, std::string start, std::string body, std::string end) {
+std::vector<TStep> TAdapter::Reply(const std::string& command, std::vector<std::string> parts) {
     if (FFaults.Take("silence", command)) return {};
     if (FFaults.Take("wrong-end", command)) {
-        const size_t at = end.find("*END");
-        if (at != std::string::npos) end.replace(at, 4, "*ENX");
+        const size_t at = parts.back().find("*END");
+        if (at != std::string::npos) parts.back().replace(at, 4, "*ENX");
     }
-    if (FFaults.Take("truncate", command)) {
+    if (FFaults.Take("truncate", command) && parts.size() > 2) {
+        std::string body;
+        for (size_t i = 1; i + 1 < parts.size(); ++i) body += parts[i];
         body.resize(body.size() / 2);
-        end.clear();
+        parts = {parts.front(), body};
     }
     std::string prefix;
     if (const auto garbage = FFaults.Take("garbage", command)) {
@@ -339,17 +454,37 @@ std::vector<TStep> TAdapter::Reply(const std::string& command, std::string start
     const auto slow = FFaults.Take("slow", command);
     const auto split = FFaults.Take("split", command);
     const auto unplug = FFaults.Take("unplug", command);
+    const auto gap = FFaults.Take("gap", command);
+    const size_t splitAt = prefix.size() + std::min<size_t>(parts.front().size(), 4);
+    parts.front().insert(0, prefix);
 
-    std::vector<TStep> steps;
-    const std::string whole = prefix + start + body + end;
+    std::string whole;
+    for (const std::string& part : parts) whole += part;
     if (unplug) {
-        steps.push_back({TStep::skWrite, slow ? slow->Value : 0, whole.substr(0, whole.size() / 2)});
-        steps.push_back({TStep::skUnplug, unplug->Value, {}});
-        return steps;
+        return {{TStep::skWrite, slow ? slow->Value : 0, whole.substr(0, whole.size() / 2)},
+                {TStep::skUnplug, unplug->Value, {}}};
     }
-    const size_t cut = split ? prefix.size() + std::min<size_t>(start.size(), 4) : whole.size();
-    steps.push_back({TStep::skWrite, slow ? slow->Value : 0, whole.substr(0, cut)});
-    if (cut < whole.size()) steps.push_back({TStep::skWrite, split->Value, whole.substr(cut)});
+    // Each write with the delay before it.
+    std::vector<std::pair<int, std::string>> writes;
+    if (gap) {
+        for (const std::string& part : parts) writes.push_back({writes.empty() ? 0 : gap->Value, part});
+    } else {
+        writes.push_back({0, whole});
+    }
+    if (slow) writes.front().first = slow->Value;
+    if (split && splitAt < writes.front().second.size()) {
+        std::string rest = writes.front().second.substr(splitAt);
+        writes.front().second.resize(splitAt);
+        writes.insert(writes.begin() + 1, {split->Value, rest});
+    }
+    std::vector<TStep> steps;
+    int carried = 0;  // the delay of an empty write passes to the next one
+    for (const auto& [delay, bytes] : writes) {
+        carried += delay;
+        if (bytes.empty()) continue;
+        steps.push_back({TStep::skWrite, carried, bytes});
+        carried = 0;
+    }
     return steps;
 }
 
@@ -378,9 +513,10 @@ std::string TAdapter::NvsInfoLine() {
         std::snprintf(line, sizeof line, "*NVSINFO E%X\r\n", static_cast<unsigned>(error->Value));
         return line;
     }
-    // Eight digits each, so a count never begins with the letter E.
+    // Unpadded, as the adapter prints it: a used count may well begin with the digit E.
     const std::uint32_t used = static_cast<std::uint32_t>(FSet.size()) + StorageOverhead;
-    std::snprintf(line, sizeof line, "*NVSINFO %08X,%08X,%08X\r\n", used, StorageTotal - used, StorageTotal);
+    const char* format = FConfig.Lenient ? "*NVSINFO %08X,%08X,%08X\r\n" : "*NVSINFO %X,%X,%X\r\n";
+    std::snprintf(line, sizeof line, format, used, StorageTotal - used, StorageTotal);
     return line;
 }
 
@@ -405,10 +541,14 @@ std::string TAdapter::Status() const {
     static const char* const modes[] = {"application", "bootloader", "bridge", "restarting"};
     char product[8];
     std::snprintf(product, sizeof product, "%04x", ProductId());
+    std::string counts;
+    for (const auto& [name, count] : FCommandCounts)
+        counts += (counts.empty() ? "" : ",") + name + ":" + std::to_string(count);
+    if (counts.empty()) counts = "none";
     return std::string("mode=") + modes[static_cast<int>(FMode)] + " product=" + product +
            " firmware=" + FConfig.FirmwareVersion + " set=" + std::to_string(FSet.size()) +
            " language=" + std::to_string(FLanguage) + " profile=" + std::to_string(FActiveProfile) +
-           " faults=" + FFaults.Describe();
+           " commands=" + counts + " faults=" + FFaults.Describe();
 }
 
 }  // namespace veltramx::sim

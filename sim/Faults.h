@@ -17,6 +17,14 @@
 //   nvs-error=CODE   NVSINFO answers with the error form E<hex CODE> (5)
 //   unplug=MS        half of the reply, then the port vanishes MS ms later (100)
 //   store-different  a written profile set is stored with a changed name
+//   store-extra=N    a written profile set is stored with N zero bytes more at its end (8)
+//   unplug-write=N   the port vanishes after N bytes of a profile-set image the host
+//                    writes (100); the rest of the write is lost, as in a real unplug
+//   stall=MS         after the command the adapter takes no input for MS ms (0: until
+//                    the fault is cleared); what the host sends meanwhile waits
+//   gap=MS           the parts of a reply arrive MS ms apart (1000): the start token
+//                    with the length, the image, the end token of a profile set; the
+//                    start marker, the document, the end marker of the system information
 #pragma once
 
 #include <optional>

@@ -86,6 +86,7 @@ void TSimulator::RunDueSteps() {
             FPlugMode = step.Mode;
             FPlugAt = Clock::now() + std::chrono::milliseconds(FOptions.ReenumerateDelayMs);
             break;
+        case TStep::skResume: Schedule(FAdapter.Resume()); break;
         }
         if (!FPty) return;
     }
@@ -142,6 +143,7 @@ void TSimulator::HandleControl(const std::string& line) {
         FAdapter.Faults().Add(*fault);
     } else if (verb == "clear") {
         FAdapter.Faults().Clear(arg);
+        if (arg.empty() || arg == "stall") Schedule(FAdapter.Resume());
     } else if (verb == "fw" && !arg.empty()) {
         FAdapter.SetFirmwareVersion(arg);
     } else if (verb == "unplug") {
@@ -154,7 +156,8 @@ void TSimulator::HandleControl(const std::string& line) {
         FPlugMode = TMode::mdApplication;
         FPlugAt = Clock::now() + std::chrono::milliseconds(FOptions.ReenumerateDelayMs);
     } else if (verb == "status") {
-        return Say("status " + FAdapter.Status() + " port=" + (FPty ? FPty->Path() : std::string("none")));
+        return Say("status " + FAdapter.Status() + " port=" + (FPty ? FPty->Path() : std::string("none")) +
+                   " host=" + (FPty && FHostOpen ? "open" : "closed"));
     } else if (verb == "quit") {
         FRunning = false;
     } else {
@@ -193,9 +196,11 @@ int TSimulator::Run(TMode startMode) {
             controlIndex = static_cast<int>(count);
             fds[count++] = {STDIN_FILENO, POLLIN, 0};
         }
-        if (FPty && FHostOpen) {
+        // A stalled adapter leaves what the host sends in the port's buffer.
+        const short events = static_cast<short>((FAdapter.Stalled() ? 0 : POLLIN) | (FOutput.empty() ? 0 : POLLOUT));
+        if (FPty && FHostOpen && events) {
             hostIndex = static_cast<int>(count);
-            fds[count++] = {FPty->MasterFd(), static_cast<short>(POLLIN | (FOutput.empty() ? 0 : POLLOUT)), 0};
+            fds[count++] = {FPty->MasterFd(), events, 0};
         }
         const int ready = ::poll(fds, count, PollTimeoutMs());
         if (ready < 0 && errno != EINTR) return 1;

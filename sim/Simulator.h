@@ -4,7 +4,8 @@
 //   port <path>      the port is up (again) at <path>
 //   gone             the port has vanished
 //   ok | error <why> the answer to one control command
-//   status <facts>   the answer to "status"
+//   status <facts>   the answer to "status": mode, product, firmware, stored set size,
+//                    language, active profile, commands taken, faults, port, host side
 #pragma once
 
 #include "Adapter.h"

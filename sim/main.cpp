@@ -33,6 +33,9 @@ void PrintUsage() {
                  ")\n"
                  "  --reenum-delay MS    time the port stays away on restart (1000)\n"
                  "  --fault SPEC         inject a fault (repeatable; see README)\n"
+                 "  --lenient            the forgiving parser of earlier versions: LF ends a line,\n"
+                 "                       blanks are allowed, a port close drops a half-received\n"
+                 "                       write, storage counts are zero-padded\n"
                  "  --verbose            log received commands and actions to stderr\n"
                  "Control commands on standard input: fault SPEC, clear [NAME], fw X.Y.Z,\n"
                  "unplug, plug, restart, status, quit.\n";
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
         oFault,
         oVerbose,
         oNode,
+        oLenient,
         oHelp
     };
     static const option options[] = {
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
         {"fault", required_argument, nullptr, oFault},
         {"verbose", no_argument, nullptr, oVerbose},
         {"node", required_argument, nullptr, oNode},
+        {"lenient", no_argument, nullptr, oLenient},
         {"help", no_argument, nullptr, oHelp},
         {nullptr, 0, nullptr, 0},
     };
@@ -116,6 +121,7 @@ int main(int argc, char** argv) {
             break;
         }
         case oVerbose: verbose = true; break;
+        case oLenient: config.Lenient = true; break;
         case oHelp: PrintUsage(); return 0;
         default: PrintUsage(); return 2;
         }

@@ -7,6 +7,9 @@
 
 namespace veltramx {
 
+// The window's word for the device's write outcome.
+TSaveToDeviceOutcome SaveToDeviceOutcome(TProfileSetWriteOutcome outcome);
+
 class TControllerConnection : public IDeviceConnection {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/DeviceView.h"
@@ -394,7 +395,7 @@ void TMainform::SetDeviceConnection(IDeviceConnection* device) {
     if (device) {
         connect(device, &IDeviceConnection::connectedChanged, this, &TMainform::DeviceConnectedChanged);
         connect(device, &IDeviceConnection::profilesLoaded, this, &TMainform::ProfilesRead);
-        connect(device, &IDeviceConnection::profileSetWritten, this, &TMainform::WriteFinished);
+        connect(device, &IDeviceConnection::profilesWritten, this, &TMainform::WriteFinished);
         connect(device, &IDeviceConnection::errorText, this, [this](const QString& text) {
             // A read that failed replaces nothing; the next one asks again.
             FReadReplacesList = false;
@@ -422,6 +423,17 @@ void TMainform::WireEditor() {
         FAfterWrite = nullptr;
         FDialogs.Message(reason);
     });
+}
+
+void TMainform::ShowSaveToDeviceOutcome(TSaveToDeviceOutcome outcome, const QString& text) {
+    if (outcome != TSaveToDeviceOutcome::sdVerified) {
+        FDialogs.Message(tr("Save to Device: %1.").arg(text));
+        return;
+    }
+    // Success needs no click to go away.
+    constexpr int NoticeMs = 10000;
+    statusBar()->setAccessibleName(tr("Status"));
+    statusBar()->showMessage(tr("Saved to Veltra MX: read back and verified."), NoticeMs);
 }
 
 void TMainform::StartLocalisation() {
@@ -730,10 +742,13 @@ void TMainform::SendToDevice(const TProfileSet& set) {
     FDevice->WriteProfileSet(set);
 }
 
-void TMainform::WriteFinished(bool verified) {
+void TMainform::WriteFinished(TSaveToDeviceOutcome outcome, const QString& text) {
+    // Only a set read back as sent marks the list saved and lets a waiting step go on.
+    const bool verified = outcome == TSaveToDeviceOutcome::sdVerified;
     FWriteInProgress = false;
     FEditor.DeviceWriteFinished(verified);
     ActionList1Update();
+    ShowSaveToDeviceOutcome(outcome, text);
     if (auto after = std::exchange(FAfterWrite, nullptr); verified && after) after();
 }
 

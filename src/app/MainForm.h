@@ -130,13 +130,14 @@ private:
     void DeviceConnectedChanged(bool connected);
     void ProfilesRead(const TProfileSet& set);
     void SendToDevice(const TProfileSet& set);
-    void WriteFinished(bool verified);
+    void WriteFinished(TSaveToDeviceOutcome outcome, const QString& text);
     bool AnySwitchUsesType(std::initializer_list<TSwitchType> types) const;
     bool IsConnected() const { return FDevice && FDevice->IsConnected(); }
     // Asks what becomes of changes saved nowhere before they would go. True: go on now
     // (nothing unsaved, discarded, or saved to a file). False: cancelled, or the list is
     // being written to the adapter and `afterWrite` runs once the write is verified.
     bool MayDropUnsavedChanges(std::function<void()> afterWrite);
+    void ShowSaveToDeviceOutcome(TSaveToDeviceOutcome outcome, const QString& text);
 
     TProfileListEditor FEditor;
     TI18nManager I18n;

@@ -51,7 +51,7 @@ TDeviceSession::TDeviceSession(const std::optional<std::string>& requestedPort)
 }
 
 void TDeviceSession::Fail(const std::string& problem) const {
-    throw ECliError(ExitFailure, FPortPath.toStdString() + ": " + problem);
+    throw ECliError(ExitFailure, FPortPath.toStdString() + ": " + FFailContext + problem);
 }
 
 void TDeviceSession::ConfirmTaken() {
@@ -64,7 +64,9 @@ void TDeviceSession::ConfirmTaken() {
 TDeviceSysInfo TDeviceSession::SysInfo() {
     TDeviceSysInfo info;
     QDateTime stamp;
-    if (!FProtocol.QuerySysInfo(info, stamp)) Fail("no valid answer to the system information request");
+    const bool answered = FProtocol.QuerySysInfo(info, stamp);
+    if (!FTransport.Connected()) Fail("the adapter was disconnected");
+    if (!answered) Fail("no valid answer to the system information request");
     return info;
 }
 

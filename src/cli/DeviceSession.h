@@ -29,7 +29,7 @@ public:
     TDeviceProtocol& Protocol() { return FProtocol; }
     const QString& Port() const { return FPortPath; }
 
-    // System information and storage use.
+    // System information and storage use; a port lost on the way fails.
     TDeviceSysInfo SysInfo();
     // Refuses firmware older than the configurator can work with, as the window does;
     // asks the adapter once per session.
@@ -40,14 +40,18 @@ public:
     // taken what was sent before it, so this confirms them before the port is closed
     // (closing a port may drop output still queued).
     void ConfirmTaken();
-    // Raises the failure "PORT: problem".
+    // Raises the failure "PORT: problem" ("PORT: context problem" while a context is set).
     [[noreturn]] void Fail(const std::string& problem) const;
+    // Words that go before every problem from now on, e.g. "nothing was sent: " before a
+    // write starts; empty to stop.
+    void SetFailContext(std::string context) { FFailContext = std::move(context); }
 
 private:
     QString FPortPath;
     TSerialPortHelper FTransport;
     TDeviceProtocol FProtocol;
     bool FFirmwareChecked = false;
+    std::string FFailContext;
 };
 
 }  // namespace veltramx::cli

@@ -4,6 +4,7 @@
 #include "cli/ControllerSession.h"
 #include "cli/DeviceSession.h"
 #include "cli/ProfilePrint.h"
+#include "device/RetryPolicy.h"
 #include "profile/TextEncoding.h"
 
 #include <nlohmann/json.hpp>
@@ -15,9 +16,17 @@ namespace veltramx::cli {
 namespace {
 
 constexpr int LastLanguage = 3;  // 0 English, 1 Deutsch, 2 Français, 3 Español
-// Connect, read, list, choice and the new read take a few seconds; the controller's read
-// retries give up within this on an adapter that keeps failing. A silent one meets it.
-constexpr int SetupTimeoutMs = 60000;
+
+// A read of the set on the window's schedule gives up after its 13th failed request. An
+// adapter silent to that request costs the start-token wait per attempt (91 s in all); one
+// that also answers the system information and storage queries as late as allowed costs
+// those too, and the last attempt the three block reads (about 5 minutes). The help says so.
+long long SlowestReadChainMs() {
+    return ReadChainDurationMs(3 * SysInfoPhaseMs + StartTokenWaitMs) + 3 * BlockReadTimeoutMs;
+}
+// Only a safety net: every read ends by itself. Setup reads twice (before and after the
+// choice), lists the sets and sends the choice in between.
+long long SetupTimeoutMs() { return 2 * SlowestReadChainMs() + 60000; }
 
 // The first-run wizard answered from the command line: without a set it only notes the
 // offered sets; with one it confirms the choice when the adapter offers that set.
@@ -91,13 +100,20 @@ int RunSetup(const std::vector<std::string>& args) {
         loaded = set;
         session.Finish();
     });
-    QObject::connect(&controller, &TConnectionController::errorMessage, [&](const QString& text) {
-        session.Fail(ExitFailure, port.toStdString() + ": " + text.toStdString());
-    });
+    const auto fail = [&](const std::string& problem) {
+        session.Fail(ExitFailure, port.toStdString() + ": " + problem);
+    };
+    QObject::connect(&controller, &TConnectionController::errorMessage,
+                     [&](const QString& text) { fail(text.toStdString()); });
+    QObject::connect(&controller, &TConnectionController::profileReadAborted,
+                     [&](const QString& reason) { fail(reason.toStdString()); });
+    // The window asks again every half second; here the user is better told at once.
+    QObject::connect(&controller, &TConnectionController::profileSetListEmpty,
+                     [&] { fail("the adapter offers no factory set yet; try again in a moment"); });
     // The controller reads the set after each connect and runs the setup flow on an empty adapter.
     controller.SetInitDone(true);
     session.Open(port);
-    session.Wait(SetupTimeoutMs, port.toStdString() + ": no answer from the adapter in time");
+    session.Wait(static_cast<int>(SetupTimeoutMs()), port.toStdString() + ": no answer from the adapter in time");
 
     if (!setId) {
         PrintOffered(choice.Offered(), line.Has("--json"));
@@ -120,6 +136,10 @@ const TCliCommand SetupCommand{
     "(0 English, 1 Deutsch, 2 Français, 3 Español) and --set ID it sends the choice, reads\n"
     "the new set and prints it as 'read' does. An adapter that already holds a set is left\n"
     "as it is.\n\n"
+    "Each read of the set retries on the configurator's schedule: an adapter that never\n"
+    "answers the profile-set request is asked 13 times over about 91 seconds before setup\n"
+    "gives up; one that also answers every other request as late as allowed can take up to\n"
+    "about 5 minutes.\n\n"
     "Examples:\n"
     "  veltramx-cli setup\n"
     "  veltramx-cli setup --lang 1 --set 2\n",

@@ -23,6 +23,26 @@ void CheckWritable(const std::string& file, const TProfileSet& set) {
                                               "; remove profiles or shorten key sequences");
 }
 
+// The write alone; the adapter's answer to a storage query afterwards shows it took it.
+void SendUnverified(TDeviceSession& session, const TProfileSet& set) {
+    TProfileSetWriteResult result;
+    try {
+        switch (session.Protocol().SendProfileSetToDevice(set)) {
+        case TProfileSetSendResult::srSent: break;
+        case TProfileSetSendResult::srNothingSent: session.Fail(ProfileSetWriteText(result).toStdString());
+        case TProfileSetSendResult::srCutShort:
+            result.Outcome = TProfileSetWriteOutcome::woCutShort;
+            session.Fail(ProfileSetWriteText(result).toStdString());
+        }
+    } catch (const EProtocolError& e) {
+        result.Detail = QString::fromUtf8(e.what());
+        session.Fail(ProfileSetWriteText(result).toStdString());
+    }
+    TNvsInfo nvs;
+    if (!session.Protocol().QueryNvsInfo(nvs) && nvs.Error >= -3 && nvs.Error <= -1)
+        session.Fail("the set was sent but the adapter did not answer afterwards: it probably holds the new set");
+}
+
 int RunWrite(const std::vector<std::string>& args) {
     const TCommandLine line(WriteCommand, args, {PortOption, JsonOption, {"--no-verify", false}});
     const std::string file = line.Operands(1)[0];
@@ -32,17 +52,16 @@ int RunWrite(const std::vector<std::string>& args) {
     CheckWritable(file, set);
 
     TDeviceSession session(line.Value("--port"));
+    session.SetFailContext("nothing was sent: ");
     session.CheckFirmware();
-    try {
-        session.Protocol().SendProfileSetToDevice(set);
-    } catch (const std::exception& e) {
-        session.Fail(e.what());
-    }
+    session.SetFailContext({});
     const bool verify = !line.Has("--no-verify");
-    if (!verify)
-        session.ConfirmTaken();
-    else if (session.ReadProfileSet().ToBlob() != set.ToBlob())
-        session.Fail("verify failed: the adapter holds a different profile set than " + file);
+    if (verify) {
+        const TProfileSetWriteResult result = session.Protocol().WriteProfileSetVerified(set);
+        if (!result.Verified()) session.Fail(ProfileSetWriteText(result).toStdString());
+    } else {
+        SendUnverified(session, set);
+    }
 
     const std::string port = session.Port().toStdString();
     if (line.Has("--json")) {
@@ -64,7 +83,10 @@ const TCliCommand WriteCommand{
     "(.bin) or a profile-set document (.json) to the adapter as its profile set, then reads\n"
     "the set back and compares it byte for byte. Success is reported only when the adapter\n"
     "holds exactly what was written; --no-verify skips the read-back. A file without\n"
-    "profiles, or one too large for the adapter, is refused before anything is sent.\n\n"
+    "profiles, or one too large for the adapter, is refused before anything is sent.\n"
+    "A failure says what the adapter holds: nothing was sent; the set was sent but could not\n"
+    "be read back (the adapter probably holds the new set); or the write was cut short, and\n"
+    "the adapter must be unplugged and plugged in again before the next try.\n\n"
     "Example:\n"
     "  veltramx-cli write data/examples/everyday.profj\n",
     RunWrite,

@@ -47,9 +47,14 @@ void TDeviceLink::ReplacePort(std::unique_ptr<TSerialPortHelper> port) {
 bool TDeviceLink::SilentReconnect() {
     const auto onConnect = FPort->OnConnect();
     const auto onDisconnect = FPort->OnDisconnect();
+    const QString named = FPort->PortName();
     FPort->SetOnConnect(nullptr);
     FPort->SetOnDisconnect(nullptr);
-    const bool ok = FPort->Reconnect();
+    bool ok = FPort->Reconnect();
+    if (!ok) {
+        FPort->SetPortName(named);
+        ok = FPort->OpenPort();
+    }
     FPort->SetOnConnect(onConnect);
     FPort->SetOnDisconnect(onDisconnect);
     // A failed reconnect still owes the window its disconnect notification.
@@ -204,8 +209,11 @@ void TConnectionController::SerialPortConnected() {
     SetConnected(true);
     emit notifyUser(QStringLiteral("device_connected"), QStringLiteral("Veltra MX"),
                     QStringLiteral("Connected to Veltra MX"));
-    FGetProfRetryCount = 0;
-    QueueAfter(ConnectToReadDelayMs, [this] { ReloadProfilesFromVeltra(); });
+    FSetupDeclined = false;
+    // The running chain reads this connection too, with its count: a reconnect inside it
+    // must not start the schedule over.
+    if (FReadChainActive) return;
+    QueueAfter(ConnectToReadDelayMs, [this] { StartReadChain(); });
 }
 
 void TConnectionController::SerialPortDisconnected() {
@@ -220,7 +228,22 @@ void TConnectionController::SerialPortDisconnected() {
 // --- reading the profile set ------------------------------------------------------------
 
 void TConnectionController::ReloadProfilesFromVeltra() {
+    FSetupDeclined = false;
+    StartReadChain();
+}
+
+void TConnectionController::StartReadChain() {
     if (!FInitDone || FLegacySetupBlocked) return;
+    if (FReadChainActive) {
+        FLog.Append(QStringLiteral("Profile-set read already running"));
+        return;
+    }
+    FReadChainActive = true;
+    FGetProfRetryCount = 0;
+    ReadAttempt();
+}
+
+void TConnectionController::ReadAttempt() {
     const TDeviceSysInfo previous = FSysInfo;
     RunOnDeviceThread([this, previous](TDeviceLink& link) {
         auto result = std::make_shared<TReloadResult>();
@@ -234,6 +257,8 @@ void TConnectionController::ReloadProfilesFromVeltra() {
                 result->Outcome = protocol.ReadProfileSetReply(result->Set);
                 result->TokenArrived = result->Outcome == TProfileSetReadOutcome::EmptySet ||
                                        result->Outcome == TProfileSetReadOutcome::SetReceived;
+                // Taken at once, so nothing of this answer is left for the next exchange.
+                if (result->Outcome == TProfileSetReadOutcome::EmptySet) protocol.ReadEndTokenAfterEmptySet();
             } catch (const std::exception& e) {
                 result->TokenArrived = dynamic_cast<const EProtocolError*>(&e) != nullptr;
                 result->Error = QString::fromUtf8(e.what());
@@ -244,10 +269,22 @@ void TConnectionController::ReloadProfilesFromVeltra() {
     });
 }
 
+void TConnectionController::FailReadChain(const QString& message) {
+    FReadChainActive = false;
+    emit errorMessage(QStringLiteral("Error importing profile set: ") + message);
+}
+
 void TConnectionController::FinishReload(const TReloadResult& r) {
     FSysInfo = r.Info;
-    if (!r.SysInfoOk) return;
+    if (!r.SysInfoOk) {
+        // Nothing for a message box: the next connection or request reads again.
+        FReadChainActive = false;
+        FLog.Append(QStringLiteral("Profile set not read: no valid answer to the system information request"));
+        emit profileReadAborted(QStringLiteral("no valid answer to the system information request"));
+        return;
+    }
     if (!r.FirmwareOk) {
+        FReadChainActive = false;
         FLegacySetupBlocked = true;
         emit firmwareTooOld();
         emit errorMessage(QString::fromUtf8(FirmwareTooOldMessage));
@@ -256,12 +293,9 @@ void TConnectionController::FinishReload(const TReloadResult& r) {
     if (r.TokenArrived) FGetProfRetryCount = 0;
 
     if (!r.Error.isEmpty()) {
-        if (r.Transient && FGetProfRetryCount < MaxProfileReadRetries) {
-            ++FGetProfRetryCount;
-            QueueAfter(TransientRetryDelayMs, [this] { ReloadProfilesFromVeltra(); });
-        } else {
-            emit errorMessage(QStringLiteral("Error importing profile set: ") + r.Error);
-        }
+        if (!r.Transient || FGetProfRetryCount >= MaxProfileReadRetries) return FailReadChain(r.Error);
+        ++FGetProfRetryCount;
+        QueueAfter(TransientRetryDelayMs, [this] { ReadAttempt(); });
         return;
     }
 
@@ -269,22 +303,25 @@ void TConnectionController::FinishReload(const TReloadResult& r) {
     case TProfileSetReadOutcome::NotSent:
     case TProfileSetReadOutcome::NoStartToken:
         if (FGetProfRetryCount >= MaxProfileReadRetries) {
-            const QString message =
-                r.Outcome == TProfileSetReadOutcome::NotSent
-                    ? QStringLiteral("Command \"*GETPROFSET\" could not be sent (multiple attempts).")
-                    : QStringLiteral("Start token \"*PROFSET\" was not found.");
-            emit errorMessage(QStringLiteral("Error importing profile set: ") + message);
-            return;
+            return FailReadChain(r.Outcome == TProfileSetReadOutcome::NotSent
+                                     ? QStringLiteral("Command \"*GETPROFSET\" could not be sent (multiple attempts).")
+                                     : QStringLiteral("Start token \"*PROFSET\" was not found."));
         }
         ++FGetProfRetryCount;
         ScheduleRetrySend();
         return;
     case TProfileSetReadOutcome::EmptySet:
+        FReadChainActive = false;
         FLog.Append(QStringLiteral("Wizard: blobLen=0 -> start setup flow"));
         emit profileSetEmpty();
+        if (FSetupDeclined) {
+            FLog.Append(QStringLiteral("Wizard: cancelled on this connection; Load from Device offers it again"));
+            return;
+        }
         StartSetupFlow();
         return;
     case TProfileSetReadOutcome::SetReceived:
+        FReadChainActive = false;
         FSetupInProgress = false;
         emit profileSetLoaded(r.Set);
         return;
@@ -300,7 +337,7 @@ void TConnectionController::ScheduleRetrySend() {
                     .arg(reconnect ? QStringLiteral(" (reconnect first)") : QString()));
     QueueAfter(delay, [this, reconnect] {
         if (reconnect) RunOnDeviceThread([](TDeviceLink& link) { link.SilentReconnect(); });
-        ReloadProfilesFromVeltra();
+        ReadAttempt();
     });
 }
 
@@ -310,9 +347,7 @@ void TConnectionController::StartSetupFlow() {
     if (FSetupInProgress || FLegacySetupBlocked) return;
     FSetupInProgress = true;
     RunOnDeviceThread([this](TDeviceLink& link) {
-        TDeviceProtocol protocol = link.Protocol();
-        protocol.ReadEndTokenAfterEmptySet();
-        const QList<TProfileSetEntry> sets = protocol.QueryProfileSetList();
+        const QList<TProfileSetEntry> sets = link.Protocol().QueryProfileSetList();
         ToGui([this, sets] { FinishSetupQuery(sets); });
     });
 }
@@ -321,12 +356,14 @@ void TConnectionController::FinishSetupQuery(const QList<TProfileSetEntry>& sets
     if (sets.isEmpty()) {
         FLog.Append(QStringLiteral("Wizard: PROFSETLIST empty, retry later"));
         FSetupInProgress = false;
-        QueueAfter(EmptyListRetryDelayMs, [this] { ReloadProfilesFromVeltra(); });
+        emit profileSetListEmpty();
+        QueueAfter(EmptyListRetryDelayMs, [this] { StartReadChain(); });
         return;
     }
     bool confirmed = false;
     int langId = 0, setId = 0;
-    if (FConnected && FWizard) confirmed = FWizard->Execute(sets, langId, setId);
+    const bool shown = FConnected && FWizard;
+    if (shown) confirmed = FWizard->Execute(sets, langId, setId);
     FLog.Append(QStringLiteral("Wizard Execute result=%1, lang=%2, set=%3, sets=%4")
                     .arg(confirmed ? QStringLiteral("True") : QStringLiteral("False"))
                     .arg(langId)
@@ -335,6 +372,8 @@ void TConnectionController::FinishSetupQuery(const QList<TProfileSetEntry>& sets
     if (!confirmed) {
         FLog.Append(QStringLiteral("Wizard: Execute returned Cancel"));
         FSetupInProgress = false;
+        // Cancel ends the flow: it is offered again on the next connection or on request.
+        FSetupDeclined = shown;
         return;
     }
     FLog.Append(QStringLiteral("Wizard: Execute OK -> lang %1, prof %2 (queue commands)").arg(langId).arg(setId));
@@ -351,7 +390,7 @@ void TConnectionController::SendSetupCommands(int langId, int setId) {
         const bool sent = link.Protocol().SendSetupCommands(langId, setId);
         ToGui([this, sent] {
             FSetupInProgress = false;
-            if (sent) ReloadProfilesFromVeltra();
+            if (sent) StartReadChain();
         });
     });
 }
@@ -363,16 +402,13 @@ void TConnectionController::SendProfileSetToDevice(const TProfileSet& set) {
     FSending = true;
     RunOnDeviceThread([this, set](TDeviceLink& link) {
         if (!link.Port().Connected()) link.Port().OpenPort();
-        QString error;
-        try {
-            link.Protocol().SendProfileSetToDevice(set);
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        }
-        ToGui([this, error] {
+        const TProfileSetWriteResult result = link.Protocol().WriteProfileSetVerified(set);
+        const bool detailUnsaid = result.Outcome == TProfileSetWriteOutcome::woNotReadBack && !result.Detail.isEmpty();
+        link.Log(QStringLiteral("Save to device: ") + ProfileSetWriteText(result) +
+                 (detailUnsaid ? QStringLiteral(" (") + result.Detail + QStringLiteral(")") : QString()));
+        ToGui([this, result] {
             FSending = false;
-            if (!error.isEmpty()) emit errorMessage(error);
-            emit profileSetWritten(error.isEmpty());
+            emit profileSetWritten(result);
         });
     });
 }

@@ -3,6 +3,12 @@
 // retry schedule), runs the first-run setup on an empty adapter, and reports connects,
 // disconnects and errors through signals.
 //
+// Reading runs as one read chain at a time: the first request and up to 12 retries on the
+// schedule of RetryPolicy.h. Requests while a chain runs join it; a reconnect inside the
+// chain (its own, or the adapter plugged in again) keeps its retry count, so the 13th
+// failure always ends it with its message. A setup the user cancelled is not offered again
+// until the next connection or an explicit ReloadProfilesFromVeltra.
+//
 // The controller lives on the GUI thread and never waits on the serial port: every
 // exchange runs in order on its own device thread, and the outcome comes back as a
 // queued call. The window, the command line's long-running commands and the tests all
@@ -12,6 +18,7 @@
 #include "device/DeviceProtocol.h"
 #include "device/DeviceSysInfo.h"
 #include "device/ProfileSetList.h"
+#include "device/ProfileSetWrite.h"
 #include "profile/ProfileTypes.h"
 
 #include <QDateTime>
@@ -48,8 +55,9 @@ public:
     TDeviceProtocol Protocol();
     // Makes `port` the transport, carrying the event handlers over; the old one is closed.
     void ReplacePort(std::unique_ptr<TSerialPortHelper> port);
-    // Reconnect without connect/disconnect notifications: used by the read retries, which
-    // must not restart the read schedule they are part of.
+    // Reconnect without connect/disconnect notifications, for the read retries: the port
+    // the search finds first, or else the port as it was named (one given by path, or one
+    // the search misses). Only a port that cannot be opened again is reported as lost.
     bool SilentReconnect();
     void Log(const QString& text);
 
@@ -92,9 +100,12 @@ public:
     void RefreshPortList();
     void SelectPort(const QString& portName);
     void OpenPortWithRetry(const QString& portName, int tries);
+    // Reads the set, as the user asks for it (also offers a cancelled setup again).
     void ReloadProfilesFromVeltra();
+    bool ReadChainActive() const { return FReadChainActive; }
     void StartSetupFlow();
-    // Writes the assembled set; a second write while one runs is dropped.
+    // Writes the assembled set, reads it back and compares; profileSetWritten tells the
+    // outcome. A second write while one runs is dropped.
     void SendProfileSetToDevice(const TProfileSet& set);
     // Runs the system information queries; sysInfoQueried reports the outcome.
     void QuerySysInfo();
@@ -116,7 +127,12 @@ signals:
     // The adapter holds no profile set; the setup flow starts.
     void profileSetEmpty();
     void deviceDisconnected();
-    void profileSetWritten(bool ok);
+    void profileSetWritten(const veltramx::TProfileSetWriteResult& result);
+    // A read ended without a set, a setup flow or a message: the system information query
+    // failed (the window stays silent; the command line reports `reason`).
+    void profileReadAborted(const QString& reason);
+    // The empty adapter offers no factory set yet; the setup flow asks again shortly.
+    void profileSetListEmpty();
     // A message for a message box.
     void errorMessage(const QString& text);
     void sysInfoQueried(bool ok);
@@ -128,7 +144,10 @@ private:
 
     void SerialPortConnected();
     void SerialPortDisconnected();
+    void StartReadChain();
+    void ReadAttempt();
     void FinishReload(const TReloadResult& result);
+    void FailReadChain(const QString& message);
     void ScheduleRetrySend();
     void FinishSetupQuery(const QList<TProfileSetEntry>& sets);
     void SendSetupCommands(int langId, int setId);
@@ -151,6 +170,8 @@ private:
     bool FInitDone = false;
     bool FLegacySetupBlocked = false;
     bool FSetupInProgress = false;
+    bool FSetupDeclined = false;  // the user cancelled the wizard on this connection
+    bool FReadChainActive = false;
     bool FSending = false;
     bool FPollRunning = false;
     int FGetProfRetryCount = 0;

@@ -26,6 +26,7 @@ bool MessageSaysDeviceGone(const QString& message) {
 }
 
 bool IsDeviceGoneError(const std::exception& e) {
+    if (dynamic_cast<const EDeviceGone*>(&e)) return true;
     const std::optional<int> code = OsErrorCode(e);
     return (code && IsDeviceGoneCode(*code)) || MessageSaysDeviceGone(QString::fromUtf8(e.what()));
 }

@@ -7,8 +7,15 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 namespace veltramx {
+
+// The port went away in the middle of an exchange.
+class EDeviceGone : public std::runtime_error {
+public:
+    EDeviceGone() : std::runtime_error("the adapter was disconnected") {}
+};
 
 // EIO, ENXIO, ENODEV and EBADF: what a read, write or poll of an unplugged tty gives.
 bool IsDeviceGoneCode(int errnoCode);
@@ -20,7 +27,7 @@ std::optional<int> OsErrorCode(const std::exception& e);
 // compared without regard to case.
 bool MessageSaysDeviceGone(const QString& message);
 
-// A device-gone error: a device-gone errno, or a message that says so.
+// A device-gone error: EDeviceGone, a device-gone errno, or a message that says so.
 bool IsDeviceGoneError(const std::exception& e);
 
 }  // namespace veltramx

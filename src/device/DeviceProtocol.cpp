@@ -1,10 +1,12 @@
 #include "device/DeviceProtocol.h"
 
+#include "device/DeviceGone.h"
 #include "device/DeviceText.h"
 #include "device/SerialPortHelper.h"
 #include "device/TimeScale.h"
 #include "profile/JsonSafe.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -23,10 +25,7 @@ bool IsFirmwareSupported(const TSemVer& v) {
 
 namespace {
 
-constexpr int StartTokenWaitMs = 3000;
-constexpr int BlockReadTimeoutMs = 5000;
 constexpr int ListReplyWaitMs = 3000;
-constexpr int SysInfoPhaseMs = 5000;
 constexpr int SysInfoByteTimeoutMs = 100;
 constexpr int SysInfoMaxBody = 4100;
 constexpr int NvsLineMax = 128;
@@ -50,6 +49,8 @@ long long DeadlineAfter(int ms) { return NowMs() + ScaledMs(ms); }
 void PauseMs(int ms) { QThread::msleep(static_cast<unsigned long>(ScaledMs(ms))); }
 
 QByteArray Line(const QString& command) { return command.toLatin1() + "\r\n"; }
+
+QString WriteText(const char* text) { return QCoreApplication::translate("TProfileSetWrite", text); }
 
 }  // namespace
 
@@ -75,37 +76,55 @@ void TDeviceProtocol::DiscardPendingInput(int maxBytes) {
     for (int i = 0; i < maxBytes && FPort.ReadData(&byte, 1) == 1; ++i) {}
 }
 
-// One byte before the deadline (in real milliseconds). Waits in short slices so a
-// silent device costs no CPU.
+// Waits in short slices so a silent device costs no CPU.
 bool TDeviceProtocol::ReadByteBefore(long long deadlineMs, char& byte) {
-    while (NowMs() <= deadlineMs) {
+    while (FPort.Connected() && NowMs() <= deadlineMs) {
         if (FPort.ReadData(&byte, 1) == 1) return true;
-        if (!FPort.Connected()) {
-            PauseMs(1);
-            continue;
-        }
         if (FPort.ReadExact(&byte, 1, 1)) return true;
     }
     return false;
 }
 
 void TDeviceProtocol::ReadExactOrThrow(void* buffer, int count, const char* message) {
-    if (!FPort.ReadExact(buffer, count, BlockReadTimeoutMs)) throw EProtocolError(message);
+    if (FPort.ReadExact(buffer, count, BlockReadTimeoutMs)) return;
+    if (!FPort.Connected()) throw EDeviceGone();
+    throw EProtocolError(message);
 }
 
 TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetReply(TProfileSet& set) {
+    TBytes image;
+    const TProfileSetReadOutcome outcome = ReadProfileSetImage(image);
+    if (outcome == TProfileSetReadOutcome::SetReceived && !set.FromBlob(image))
+        throw EProtocolError("Profile set could not be parsed.");
+    return outcome;
+}
+
+TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetImage(TBytes& image) {
+    bool startTokenSeen = false;
+    return ReadImage(image, startTokenSeen);
+}
+
+TProfileSetReadOutcome TDeviceProtocol::ReadImage(TBytes& image, bool& startTokenSeen) {
+    startTokenSeen = false;
     DiscardPendingInput(MaxProfileSetImageSize + 1);
-    if (!SafeWriteCommand(QStringLiteral("*GETPROFSET\r\n"))) return TProfileSetReadOutcome::NotSent;
+    if (!SafeWriteCommand(QStringLiteral("*GETPROFSET\r\n"))) {
+        if (!FPort.Connected()) throw EDeviceGone();
+        return TProfileSetReadOutcome::NotSent;
+    }
 
     const QByteArray token("*PROFSET");
     QByteArray window;
     const long long deadline = DeadlineAfter(StartTokenWaitMs);
     char byte = 0;
     while (window != token) {
-        if (!ReadByteBefore(deadline, byte)) return TProfileSetReadOutcome::NoStartToken;
+        if (!ReadByteBefore(deadline, byte)) {
+            if (!FPort.Connected()) throw EDeviceGone();
+            return TProfileSetReadOutcome::NoStartToken;
+        }
         window.append(byte);
         if (window.size() > token.size()) window.remove(0, 1);
     }
+    startTokenSeen = true;
 
     std::array<std::uint8_t, 2> length{};
     ReadExactOrThrow(length.data(), 2, "Profile-set length could not be read.");
@@ -113,13 +132,11 @@ TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetReply(TProfileSet& set) {
     if (n == 0) return TProfileSetReadOutcome::EmptySet;
     if (n > MaxProfileSetImageSize) throw EProtocolError("Invalid profile-set length: " + std::to_string(n));
 
-    TBytes image(static_cast<std::size_t>(n));
+    image.assign(static_cast<std::size_t>(n), 0);
     ReadExactOrThrow(image.data(), n, "Profile-set data could not be read.");
     char end[4] = {};
     ReadExactOrThrow(end, 4, "End token \"*END\" could not be read.");
     if (QByteArray(end, 4) != "*END") throw EProtocolError("Unexpected end token (expected \"*END\").");
-
-    if (!set.FromBlob(image)) throw EProtocolError("Profile set could not be parsed.");
     return TProfileSetReadOutcome::SetReceived;
 }
 
@@ -128,7 +145,7 @@ void TDeviceProtocol::ReadEndTokenAfterEmptySet() {
     FPort.ReadExact(end, 4, BlockReadTimeoutMs);
 }
 
-void TDeviceProtocol::SendProfileSetToDevice(const TProfileSet& set) {
+TProfileSetSendResult TDeviceProtocol::SendProfileSetToDevice(const TProfileSet& set) {
     const TBytes image = set.ToBlob();
     const std::size_t length = image.size() % 65536;
     if (length == 0) throw EProtocolError("Leerer Profil-Set-Blob");
@@ -137,15 +154,62 @@ void TDeviceProtocol::SendProfileSetToDevice(const TProfileSet& set) {
                              " bytes, at most " + std::to_string(MaxProfileSetImageSize) +
                              "). Remove profiles or shorten key sequences, then save again.");
 
-    const QByteArray start = Line(QStringLiteral("*PROFSET"));
-    FPort.WriteData(start.constData(), static_cast<int>(start.size()));
     const char lengthBytes[2] = {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
-    FPort.WriteBinaryData(QByteArray(lengthBytes, 2));
-    FPort.WriteBinaryData(QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size())));
-    FPort.FlushWriteBuffer();
-    const QByteArray end = Line(QStringLiteral("*END"));
-    FPort.WriteData(end.constData(), static_cast<int>(end.size()));
-    FPort.FlushWriteBuffer();
+    const QByteArray imageBytes(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+    const QByteArray parts[] = {Line(QStringLiteral("*PROFSET")), QByteArray(lengthBytes, 2), imageBytes,
+                                Line(QStringLiteral("*END"))};
+    qsizetype sent = 0;
+    for (const QByteArray& part : parts) {
+        if (&part == &parts[3]) FPort.FlushWriteBuffer();  // the image is out before its end token
+        const int written = FPort.WriteBinaryData(part);
+        if (written > 0) sent += written;
+        // Once a byte is out, the adapter counts what follows as the image it was promised.
+        if (written != part.size())
+            return sent == 0 ? TProfileSetSendResult::srNothingSent : TProfileSetSendResult::srCutShort;
+    }
+    // Bytes the device has not taken within the write limit may never reach it.
+    if (!FPort.FlushWriteBuffer()) return TProfileSetSendResult::srCutShort;
+    return TProfileSetSendResult::srSent;
+}
+
+TProfileSetWriteResult TDeviceProtocol::WriteProfileSetVerified(const TProfileSet& set) {
+    using enum TProfileSetWriteOutcome;
+    TNvsInfo nvs;
+    if (!QueryNvsInfo(nvs) && nvs.Error >= -3 && nvs.Error <= -1) {
+        return {woNotSent, nvs.Error == -1 ? WriteText("the adapter is not connected")
+                                           : WriteText("the adapter does not answer; unplug it and plug it in again")};
+    }
+    TProfileSetSendResult sent = TProfileSetSendResult::srNothingSent;
+    try {
+        sent = SendProfileSetToDevice(set);
+    } catch (const EProtocolError& e) {
+        return {woNotSent, QString::fromUtf8(e.what())};
+    }
+    if (sent == TProfileSetSendResult::srCutShort) return {woCutShort, {}};
+    if (sent == TProfileSetSendResult::srNothingSent) {
+        return {woNotSent,
+                FPort.Connected() ? WriteText("the adapter takes no data") : WriteText("the adapter is not connected")};
+    }
+
+    TBytes image;
+    bool startTokenSeen = false;
+    try {
+        switch (ReadImage(image, startTokenSeen)) {
+        case TProfileSetReadOutcome::NotSent:
+        case TProfileSetReadOutcome::NoStartToken: return {woNotReadBack, WriteText("no answer to the read-back")};
+        case TProfileSetReadOutcome::EmptySet:
+            ReadEndTokenAfterEmptySet();
+            return {woMismatch, WriteText("the adapter holds no profile set")};
+        case TProfileSetReadOutcome::SetReceived: break;
+        }
+    } catch (const EDeviceGone&) {
+        // Gone before it answered: whatever was still on its way to it may be lost.
+        return {startTokenSeen ? woNotReadBack : woCutShort, {}};
+    } catch (const std::exception& e) {
+        return {woNotReadBack, QString::fromUtf8(e.what())};
+    }
+    if (image != set.ToBlob()) return {woMismatch, WriteText("the adapter holds a different profile set")};
+    return {woVerified, {}};
 }
 
 bool TDeviceProtocol::ReadUntilMarker(QByteArray& buffer, const QByteArray& marker, long long deadlineMs,
@@ -219,14 +283,14 @@ bool TDeviceProtocol::QueryNvsInfo(TNvsInfo& info) {
     if (!FPort.CheckConnection()) return fail(-1);
     char drain[256];
     while (FPort.ReadData(drain, sizeof drain) > 0) {}
-    if (!FPort.WriteString(QStringLiteral("*NVSINFO\r\n"))) return fail(-2);
+    // A port lost on the way is -1, never a time-out: reopening it could not bring the answer back.
+    if (!FPort.WriteString(QStringLiteral("*NVSINFO\r\n"))) return fail(FPort.Connected() ? -2 : -1);
 
     QByteArray line;
     const long long deadline = DeadlineAfter(SysInfoPhaseMs);
     char byte = 0;
     for (;;) {
-        if (!FPort.CheckConnection()) return fail(-1);
-        if (!ReadByteBefore(deadline, byte)) return fail(-3);
+        if (!ReadByteBefore(deadline, byte)) return fail(FPort.Connected() ? -3 : -1);
         if (byte == '\r' || byte == '\n') {
             if (line.isEmpty()) continue;
             break;

@@ -3,12 +3,15 @@
 //
 // Every exchange is synchronous and runs on the thread that calls it (the device thread);
 // one exchange at a time. Failures of the profile-set read other than its plain outcomes
-// throw EProtocolError with the text the user sees. Time-outs are the adapter's real ones,
-// scaled by TimeScale for tests.
+// throw EProtocolError with the text the user sees. A port that goes away during an
+// exchange ends it at once: the profile-set read throws EDeviceGone (DeviceGone.h), the
+// other exchanges report it in their results. Time-outs are the adapter's real ones, scaled
+// by TimeScale for tests.
 #pragma once
 
 #include "device/DeviceSysInfo.h"
 #include "device/ProfileSetList.h"
+#include "device/ProfileSetWrite.h"
 #include "profile/ProfileTypes.h"
 
 #include <QByteArray>
@@ -28,12 +31,22 @@ public:
 
 enum class TProfileSetReadOutcome { NotSent, NoStartToken, EmptySet, SetReceived };
 
+// How much of a profile-set write went out: none of it, all of it, or only a part.
+enum class TProfileSetSendResult { srNothingSent, srSent, srCutShort };
+
 // The firmware the profile set may be read from: 1.1.3 or newer.
 bool IsFirmwareSupported(const TSemVer& version);
 extern const char* const FirmwareTooOldMessage;
 
 // The largest image the adapter's reader accepts; a bigger set could never be read back.
 constexpr int MaxProfileSetImageSize = 4096;
+
+// The adapter's time limits (before scaling): the wait for "*PROFSET" after the request,
+// each of the length, image and end token, and each phase of the system information and
+// storage answers.
+constexpr int StartTokenWaitMs = 3000;
+constexpr int BlockReadTimeoutMs = 5000;
+constexpr int SysInfoPhaseMs = 5000;
 
 class TDeviceProtocol {
 public:
@@ -49,11 +62,18 @@ public:
     // The "*GETPROFSET" exchange. On SetReceived `set` holds the decoded set. On EmptySet
     // the end token is still unread (ReadEndTokenAfterEmptySet takes it).
     TProfileSetReadOutcome ReadProfileSetReply(TProfileSet& set);
+    // The same exchange up to the image as the adapter sent it, not decoded.
+    TProfileSetReadOutcome ReadProfileSetImage(TBytes& image);
     void ReadEndTokenAfterEmptySet();
 
-    // Writes the set: "*PROFSET" CR LF, length, image, "*END" CR LF. Throws EProtocolError,
-    // sending nothing, when the image is empty or larger than the adapter can give back.
-    void SendProfileSetToDevice(const TProfileSet& set);
+    // Writes the set: "*PROFSET" CR LF, length, image, "*END" CR LF, and says how much of it
+    // went out. Throws EProtocolError, sending nothing, when the image is empty or larger
+    // than the adapter can give back.
+    TProfileSetSendResult SendProfileSetToDevice(const TProfileSet& set);
+    // Writes the set to an adapter that answers (its storage is asked for first, so a write
+    // is never fed to an adapter still taking an earlier one), reads it back and compares
+    // the raw image with the bytes sent.
+    TProfileSetWriteResult WriteProfileSetVerified(const TProfileSet& set);
 
     // The "*GETPROFSETLIST" exchange; logs the raw reply and the number of entries.
     QList<TProfileSetEntry> QueryProfileSetList();
@@ -76,6 +96,8 @@ public:
 
 private:
     void DiscardPendingInput(int maxBytes);
+    TProfileSetReadOutcome ReadImage(TBytes& image, bool& startTokenSeen);
+    // One byte before the deadline; false at once when the port is lost.
     bool ReadByteBefore(long long deadlineMs, char& byte);
     void ReadExactOrThrow(void* buffer, int count, const char* message);
     // Reads text until `marker` has arrived or the deadline passes; false on a lost port.

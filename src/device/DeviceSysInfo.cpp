@@ -137,7 +137,9 @@ bool ParseNvsInfoLine(const QString& line, TNvsInfo& info) {
         return false;
     }
     const QString data = line.mid(blank + 1).trimmed();
-    if (data.startsWith(QLatin1Char('E'))) {
+    // The error form is one code: a used count whose hexadecimal digits begin with E still
+    // comes with its two commas, and is a count.
+    if (data.startsWith(QLatin1Char('E')) && !data.contains(QLatin1Char(','))) {
         std::uint32_t code = 0;
         info.Error = TryParseHex32(data.mid(1), code) ? static_cast<int>(code) : -8;
         return false;

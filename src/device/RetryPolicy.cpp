@@ -30,4 +30,10 @@ int RetryDelayMs(int retryCount) {
     }
 }
 
+long long ReadChainDurationMs(int attemptMs) {
+    long long total = static_cast<long long>(ProfileReadAttempts) * attemptMs;
+    for (int retry = 1; retry <= MaxProfileReadRetries; ++retry) total += RetryDelayMs(retry);
+    return total;
+}
+
 }  // namespace veltramx

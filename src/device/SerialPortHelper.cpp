@@ -208,6 +208,9 @@ void TSerialPortHelper::ClosePort() {
         int lines = TIOCM_DTR | TIOCM_RTS;
         ::ioctl(FHandle, TIOCMBIC, &lines);
         ::tcflush(FHandle, TCIOFLUSH);
+        // The exclusive flag outlives our descriptor while anyone else holds the tty, and
+        // would then lock out the next program that opens it.
+        ::ioctl(FHandle, TIOCNXCL);
         ::close(FHandle);
         FHandle = -1;
     }
@@ -236,11 +239,7 @@ int TSerialPortHelper::ReadData(void* buffer, int bufferSize) {
 }
 
 void TSerialPortHelper::WaitReadable(long long timeoutMs) const {
-    if (timeoutMs <= 0) return;
-    if (!Connected()) {
-        SleepMs(timeoutMs);
-        return;
-    }
+    if (timeoutMs <= 0 || !Connected()) return;
     pollfd p{FHandle, POLLIN, 0};
     ::poll(&p, 1, static_cast<int>(timeoutMs));
 }
@@ -251,6 +250,8 @@ bool TSerialPortHelper::ReadExact(void* buffer, int count, int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(ScaledMs(timeoutMs < 0 ? 0 : timeoutMs));
     int received = 0;
     while (received < count) {
+        // A lost port answers nothing more: waiting out the time-out would only delay the news.
+        if (!Connected()) return false;
         const int n = ReadData(bytes + received, count - received);
         if (n > 0) {
             received += n;
@@ -302,16 +303,17 @@ bool TSerialPortHelper::WriteString(const QString& text) {
     return WriteData(bytes.constData(), static_cast<int>(bytes.size())) == bytes.size();
 }
 
-void TSerialPortHelper::FlushWriteBuffer() {
+bool TSerialPortHelper::FlushWriteBuffer() {
     // tcdrain could wait forever on a device that stopped reading; the output
     // queue is watched instead, bounded by the write limit.
     const auto deadline = Clock::now() + std::chrono::milliseconds(ScaledMs(WriteTimeoutMs));
     while (Connected()) {
         int pending = 0;
-        if (::ioctl(FHandle, TIOCOUTQ, &pending) != 0 || pending <= 0) return;
-        if (MsUntil(deadline) <= 0) return;
+        if (::ioctl(FHandle, TIOCOUTQ, &pending) != 0 || pending <= 0) return true;
+        if (MsUntil(deadline) <= 0) return false;
         SleepMs(1);
     }
+    return true;
 }
 
 bool TSerialPortHelper::CheckConnection() {

@@ -3,7 +3,8 @@
 //
 // Results: counts (-1 error, 0 nothing done) and true/false; OpenPort never
 // throws. A read or write that meets a device-gone error (EIO, ENXIO, ENODEV,
-// EBADF, hang-up) closes the port.
+// EBADF, hang-up) closes the port, and ReadExact on a closed port fails at once.
+// ClosePort clears exclusive use (TIOCNXCL) before it closes.
 //
 // Notifications: OnConnect after each successful open; OnDisconnect at most
 // once per successful open, however many closes or failed checks follow. Both
@@ -86,8 +87,9 @@ public:
     int WriteBinaryData(const QByteArray& buffer);
     // Writes the text as 8-bit characters (Latin-1); true when all of it went out.
     bool WriteString(const QString& text);
-    // Waits until the driver has sent what was written, at most the write limit.
-    void FlushWriteBuffer();
+    // Waits until the driver has sent what was written, at most the write limit; false when
+    // bytes are still waiting then (the device stopped taking them).
+    bool FlushWriteBuffer();
 
     bool CheckConnection();
     bool Reconnect();

@@ -6,8 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/ConfiguratorShell.h"
@@ -115,10 +115,9 @@ TEST_F(SessionTest, ADamagedFileChangesNothingAndSavingWritesBackTheSameSet) {
     EXPECT_TRUE(FMessages[0].contains("was not loaded")) << FMessages[0].toStdString();
     EXPECT_EQ(FWindow->Editor().EntryTexts(), shown);
 
-    QSignalSpy written(&FShell->Controller(), &TConnectionController::profileSetWritten);
     QTest::mouseClick(FWindow->findChild<QPushButton*>("ButtonSendAll"), Qt::LeftButton);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return written.count() > 0; }));
-    EXPECT_TRUE(written[0][0].toBool());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !FWindow->statusBar()->currentMessage().isEmpty(); }));
+    EXPECT_EQ(FWindow->statusBar()->currentMessage(), "Saved to Veltra MX: read back and verified.");
     EXPECT_EQ(test::ReadFile(FSysfs.File("profiles.set")), stored) << "the adapter holds the set it held";
     EXPECT_FALSE(FWindow->isWindowModified());
     EXPECT_EQ(FMessages.size(), 1);

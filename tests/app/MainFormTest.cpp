@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QThread>
 #include <deque>
@@ -503,6 +504,16 @@ TEST_F(MainFormTest, SavingWithoutADeviceSaysSo) {
     Find<QPushButton>("ButtonAddProfile")->click();
     EXPECT_EQ(Messages, QStringList({"No Veltra MX is connected. The profiles were not saved to the device."}));
     EXPECT_TRUE(Device.Written.empty());
+}
+
+TEST_F(MainFormTest, SaveToDeviceTellsWhatTheAdapterHolds) {
+    emit Device.profilesWritten(TSaveToDeviceOutcome::sdCutShort,
+                                "the write was cut short: unplug the adapter and plug it in again before the next try");
+    EXPECT_EQ(Messages, QStringList({"Save to Device: the write was cut short: unplug the adapter and plug it in again "
+                                     "before the next try."}));
+    emit Device.profilesWritten(TSaveToDeviceOutcome::sdVerified, "written, read back and verified");
+    EXPECT_EQ(Messages.size(), 1) << "success needs no click";
+    EXPECT_EQ(Window.statusBar()->currentMessage(), "Saved to Veltra MX: read back and verified.");
 }
 
 TEST(SplashTest, GoesAwayAfterItsTimeFromTheFirstPaint) {

@@ -1,4 +1,6 @@
 // Runs the real veltramx-cli binary.
+#include "device/DeviceProtocol.h"
+#include "device/RetryPolicy.h"
 #include "profile/ProfileDocument.h"
 #include "support/TempDir.h"
 
@@ -136,6 +138,11 @@ TEST_F(Cli, VersionIsTheProjectVersion) {
     const TResult r = Run({"--version"});
     EXPECT_EQ(r.Code, 0);
     EXPECT_EQ(r.Out, "veltramx-cli " VELTRAMX_PROJECT_VERSION "\n");
+}
+
+TEST_F(Cli, SetupHelpStatesTheRealLengthOfTheReadSchedule) {
+    const std::string seconds = std::to_string(ReadChainDurationMs(StartTokenWaitMs) / 1000);
+    EXPECT_NE(Run({"setup", "--help"}).Out.find("13 times over about " + seconds + " seconds"), std::string::npos);
 }
 
 TEST_F(Cli, CommandLine) {

@@ -109,6 +109,23 @@ TEST_F(ControllerTest, SilentDeviceIsAskedThirteenTimesWithReconnectsThenReporte
     EXPECT_EQ(errors.count(), 1);
 }
 
+TEST_F(ControllerTest, PortTheSearchMissesStillEndsTheChainAfterThirteenRequests) {
+    // Not published in the (empty) sysfs tree: each reconnect of the chain finds nothing.
+    TSimProcess sim({"--set", "1", "--fault", "silence@GETPROFSET"});
+    QSignalSpy errors(&Controller(), &TConnectionController::errorMessage);
+    QSignalSpy notified(&Controller(), &TConnectionController::notifyUser);
+    Controller().SelectPort(sim.PortPath());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return errors.count() >= 1; }, 20000))
+        << FLog.Lines().join("\n").toStdString();
+    veltramx::test::ProcessEventsFor(200);
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.first().at(0).toString(), "Error importing profile set: Start token \"*PROFSET\" was not found.");
+    EXPECT_EQ(sim.Received("GETPROFSET"), 13);
+    ASSERT_EQ(notified.count(), 1) << "reconnects inside the chain are silent";
+    EXPECT_EQ(notified.first().at(0).toString(), "device_connected");
+    EXPECT_FALSE(Controller().ReadChainActive());
+}
+
 TEST_F(ControllerTest, FirmwareGateBlocksOldFirmwareUntilTheNextConnection) {
     auto sim = StartSim({"--set", "1", "--fw-version", "1.1.2"});
     QSignalSpy tooOld(&Controller(), &TConnectionController::firmwareTooOld);
@@ -142,13 +159,26 @@ TEST_F(ControllerTest, EmptyDeviceRunsTheWizardOnceAndReadsTheChosenSet) {
     EXPECT_GT(loaded.first().at(0).value<TProfileSet>().ProfileCount, 0);
 }
 
-TEST_F(ControllerTest, CancelledWizardLeavesTheDeviceEmpty) {
+TEST_F(ControllerTest, CancelEndsTheSetupUntilTheUserAsksOrTheAdapterReconnects) {
     auto sim = StartSim({});
     FWizard.Confirm = false;
-    Controller().SelectPort(sim->PortPath());
+    Controller().RefreshPortList();  // opens and reads at once, and again after the connect
     ASSERT_TRUE(ProcessEventsUntil([&] { return LogCount("Wizard: Execute returned Cancel") == 1; }));
     EXPECT_FALSE(Controller().SetupInProgress());
+    // Longer than a whole retry schedule: nothing brings the wizard back by itself.
+    veltramx::test::ProcessEventsFor(1500);
+    EXPECT_EQ(FWizard.Shown, 1);
     EXPECT_EQ(LogCount("SEND SETLANG"), 0);
+
+    Controller().ReloadProfilesFromVeltra();  // "Load from Device"
+    ASSERT_TRUE(ProcessEventsUntil([&] { return FWizard.Shown == 2; }));
+
+    ASSERT_TRUE(sim->Control("unplug"));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Controller().Connected(); }));
+    ASSERT_TRUE(sim->Control("plug"));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return FWizard.Shown == 3; }));
+    veltramx::test::ProcessEventsFor(500);
+    EXPECT_EQ(FWizard.Shown, 3);
 }
 
 TEST_F(ControllerTest, UnplugWhileTheWizardIsOpenSendsNothing) {
@@ -176,12 +206,36 @@ TEST_F(ControllerTest, SavedSetIsWhatTheDeviceHolds) {
     ASSERT_TRUE(ProcessEventsUntil([&] { return written.count() >= 1; }));
     veltramx::test::ProcessEventsFor(50);
     EXPECT_EQ(written.count(), 1);
-    EXPECT_TRUE(written.first().at(0).toBool());
+    EXPECT_TRUE(written.first().at(0).value<TProfileSetWriteResult>().Verified());
 
     loaded.clear();
     Controller().ReloadProfilesFromVeltra();
     ASSERT_TRUE(ProcessEventsUntil([&] { return loaded.count() >= 1; }));
     EXPECT_STREQ(loaded.first().at(0).value<TProfileSet>().Name, "Therapy room");
+}
+
+TEST_F(ControllerTest, WriteCutShortThenTheReplugAndTheNextWriteIsVerified) {
+    auto sim = StartSim({"--set", "1", "--fault", "unplug-write#1"});
+    QSignalSpy loaded(&Controller(), &TConnectionController::profileSetLoaded);
+    QSignalSpy written(&Controller(), &TConnectionController::profileSetWritten);
+    Controller().RefreshPortList();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return loaded.count() >= 1; }));
+    TProfileSet set = loaded.first().at(0).value<TProfileSet>();
+    std::memcpy(set.Name, "Therapy room", 13);
+
+    Controller().SendProfileSetToDevice(set);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return written.count() == 1; }));
+    const auto cut = written.takeFirst().at(0).value<TProfileSetWriteResult>();
+    EXPECT_EQ(cut.Outcome, TProfileSetWriteOutcome::woCutShort);
+    EXPECT_EQ(ProfileSetWriteText(cut),
+              "the write was cut short: unplug the adapter and plug it in again before the next try");
+
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Controller().Connected(); }));
+    ASSERT_TRUE(sim->Control("plug"));  // the hot-plug watch opens it again
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Controller().Connected(); }));
+    Controller().SendProfileSetToDevice(set);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return written.count() == 1; }));
+    EXPECT_TRUE(written.first().at(0).value<TProfileSetWriteResult>().Verified());
 }
 
 }  // namespace

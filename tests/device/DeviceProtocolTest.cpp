@@ -1,4 +1,5 @@
 // The command protocol against the virtual adapter over a real pseudo-terminal.
+#include "device/DeviceGone.h"
 #include "device/DeviceProtocol.h"
 #include "device/SerialPortHelper.h"
 #include "device/TimeScale.h"
@@ -94,6 +95,14 @@ TEST_F(ProtocolTest, FaultyRepliesGiveTheirMessages) {
         << truncated;
 }
 
+TEST_F(ProtocolTest, PortLostDuringTheReadEndsItAtOnce) {
+    TSimProcess sim({"--set", "1", "--fault", "unplug@GETPROFSET=0"});
+    Open(sim);
+    TProfileSet set{};
+    EXPECT_THROW(Protocol().ReadProfileSetReply(set), EDeviceGone);
+    EXPECT_FALSE(FPort.Connected());
+}
+
 TEST_F(ProtocolTest, SilentDeviceGivesNoStartToken) {
     TSimProcess sim({"--set", "1", "--fault", "silence@GETPROFSET"});
     Open(sim);
@@ -137,11 +146,16 @@ TEST_F(ProtocolTest, SystemInformationAndStorage) {
 }
 
 TEST_F(ProtocolTest, NvsErrorCodesOfALostOrSilentDevice) {
-    TSimProcess sim({"--set", "1", "--fault", "silence@NVSINFO"});
+    TSimProcess sim({"--set", "1", "--fault", "silence@NVSINFO#1"});
     Open(sim);
     TNvsInfo nvs;
     EXPECT_FALSE(Protocol().QueryNvsInfo(nvs));
     EXPECT_EQ(nvs.Error, -3);
+    // A port lost during the answer is a lost connection, not a silent adapter.
+    ASSERT_TRUE(sim.Control("fault unplug@NVSINFO=0"));
+    EXPECT_FALSE(Protocol().QueryNvsInfo(nvs));
+    EXPECT_EQ(nvs.Error, -1);
+    EXPECT_FALSE(FPort.Connected());
     FPort.ClosePort();
     FPort.SetPortName(QStringLiteral("/nonexistent/tty"));
     EXPECT_FALSE(Protocol().QueryNvsInfo(nvs));
@@ -201,7 +215,7 @@ TProfileSet SetWithSequences(int profiles, int steps) {
 TEST_F(RawPeerTest, WriteSendsStartTokenLengthImageAndEndToken) {
     const TProfileSet set = SetWithSequences(2, 20);
     const TBytes image = set.ToBlob();
-    Protocol().SendProfileSetToDevice(set);
+    EXPECT_EQ(Protocol().SendProfileSetToDevice(set), TProfileSetSendResult::srSent);
     QByteArray expected("*PROFSET\r\n");
     expected.append(static_cast<char>(image.size() & 0xFF)).append(static_cast<char>(image.size() >> 8));
     expected.append(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size()));

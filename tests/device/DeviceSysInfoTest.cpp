@@ -58,6 +58,7 @@ TEST(NvsInfo, ParsesAnswerLines) {
         {"*NVS 1,2", false, -6, 0, 0, 0},
         {"*NVS 0,0,0", false, -6, 0, 0, 0},
         {"*NVS E1F", false, 0x1F, 0, 0, 0},
+        {"*NVS E12,31EE,4000", true, 0, 0xE12, 0x31EE, 0x4000},  // a count that begins with E is still a count
         {"*NVS Exyz", false, -8, 0, 0, 0},
         {"NVS 1,2,3", false, -4, 0, 0, 0},
         {"*NVS", false, -4, 0, 0, 0},

@@ -15,6 +15,8 @@
 #include <memory>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +130,20 @@ TEST_F(SerialPortHelperTest, UnplugDuringAReadClosesAndNotifiesOnce) {
     FPort.ClosePort();
     ProcessEventsFor(50);
     EXPECT_EQ(FNotes.Log, "CD");
+}
+
+TEST_F(SerialPortHelperTest, CloseGivesUpExclusiveUseEvenWhileOthersHoldThePort) {
+    // Another program that has the tty open too, from before our open.
+    const int other = ::open(FSim->PortPath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(other, 0);
+    int exclusive = -1;
+    ASSERT_TRUE(FPort.OpenPort());
+    ASSERT_EQ(::ioctl(other, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1);
+    FPort.ClosePort();
+    ASSERT_EQ(::ioctl(other, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0) << "the next program to open the port would be locked out";
+    ::close(other);
 }
 
 TEST_F(SerialPortHelperTest, ClosingTwiceNotifiesOnce) {

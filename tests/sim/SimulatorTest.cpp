@@ -141,7 +141,11 @@ TEST_F(SimulatorTest, FaultsShapeTheReplies) {
          [](const QByteArray& a) { return a.startsWith("*SYSINFO\r\n{\"nrfcpu\": {") && a.size() < 60; }},
         {"nvs-error=26", "*NVSINFO", "\r\n", [](const QByteArray& a) { return a == "*NVSINFO E1A\r\n"; }},
         {"silence@NVSINFO", "*NVSINFO", "\r\n", [](const QByteArray& a) { return a.isEmpty(); }},
-        {"silence@GETPROFSET", "*NVSINFO", "\r\n", [](const QByteArray& a) { return a.startsWith("*NVSINFO 0"); }},
+        // Unpadded counts, as the adapter prints them.
+        {"silence@GETPROFSET", "*NVSINFO", "\r\n",
+         [](const QByteArray& a) { return a.startsWith("*NVSINFO ") && !a.startsWith("*NVSINFO 0"); }},
+        {"gap=20", "*GETPROFSET", "*END",
+         [](const QByteArray& a) { return a.startsWith("*PROFSET") && a.size() > 14; }},
     };
     Start({"--set", "1"});
     for (const auto& c : cases) {
@@ -152,6 +156,90 @@ TEST_F(SimulatorTest, FaultsShapeTheReplies) {
         char byte = 0;
         while (FPort.ReadExact(&byte, 1, 200)) {}  // whatever a cut reply left behind
     }
+}
+
+TEST_F(SimulatorTest, TakesOnlyCommandsFramedAsTheAdapterParsesThem) {
+    const struct {
+        const char* Line;
+        const char* Command;
+        bool Strict, Lenient;  // taken by the adapter, and by the lenient parser
+    } cases[] = {
+        {"*SETLANG 2\r\n", "SETLANG", true, true},
+        {"*LOAD1\r\n", "LOAD", true, true},
+        {"*BTN2\r\n", "BTN", true, true},
+        {"*SETLANG2\r\n", "SETLANG", false, true},
+        {"*LOAD 1\r\n", "LOAD", false, true},
+        {"*BTN 2\r\n", "BTN", false, true},
+        {"*SETLANG 2\n", "SETLANG", false, true},
+        {" *SETLANG 2\r\n", "SETLANG", false, true},
+        {"*SETLANG 2 \r\n", "SETLANG", false, true},
+        {"*SETLANG x\r\n", "SETLANG", false, true},
+        {"*setlang 2\r\n", "SETLANG", false, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool lenient : {false, true}) {
+            Start(lenient ? QStringList{"--lenient"} : QStringList{});
+            ASSERT_TRUE(FPort.WriteString(c.Line));
+            // Taken or ignored by the time the storage request is answered (or, after a line
+            // without its CR, swallowed with it).
+            Exchange("*NVSINFO", "\r\n");
+            EXPECT_EQ(FSim->Received(c.Command) == 1, lenient ? c.Lenient : c.Strict)
+                << (lenient ? "lenient: " : "strict: ") << c.Line;
+        }
+    }
+}
+
+TEST_F(SimulatorTest, HalfWriteOutlivesAPortCloseButNotAnUnplug) {
+    for (const bool lenient : {false, true}) {
+        Start(lenient ? QStringList{"--set", "1", "--lenient"} : QStringList{"--set", "1"});
+        const TBytes stored = ReadSet();
+        // A writer killed halfway: the start token, the length and half the image.
+        QByteArray half("*PROFSET\r\n");
+        half += static_cast<char>(stored.size() & 0xFF);
+        half += static_cast<char>(stored.size() >> 8);
+        half += QByteArray(reinterpret_cast<const char*>(stored.data()), static_cast<qsizetype>(stored.size() / 2));
+        ASSERT_EQ(FPort.WriteBinaryData(half), half.size());
+        FPort.FlushWriteBuffer();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return FSim->Received("PROFSET") == 1; }));
+        FPort.ClosePort();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return FSim->Status().endsWith(" host=closed"); }));
+        ASSERT_TRUE(FPort.OpenPort());
+        // The adapter takes the request as the rest of the image it was promised.
+        EXPECT_EQ(Exchange("*GETPROFSET", "*END").isEmpty(), !lenient) << (lenient ? "lenient" : "strict");
+
+        ASSERT_TRUE(FSim->Control("unplug"));
+        ASSERT_TRUE(FSim->Control("plug"));
+        FPort.SetPortName(FSim->WaitForPort());
+        ASSERT_TRUE(FPort.OpenPort());
+        EXPECT_EQ(ReadSet(), stored) << "a power cycle starts afresh";
+    }
+}
+
+TEST_F(SimulatorTest, WriteFaultsUnplugOrStallTheAdapter) {
+    Start({"--set", "1", "--fault", "unplug-write=50#1"});
+    const TBytes stored = ReadSet();
+    TProfileSet set{};
+    ASSERT_TRUE(set.FromBlob(stored));
+    set.Name[0] = 'Q';
+    WriteSet(set.ToBlob());
+    ASSERT_TRUE(FSim->WaitGone());
+    ASSERT_TRUE(FSim->Control("plug"));
+    FPort.SetPortName(FSim->WaitForPort());
+    ASSERT_TRUE(FPort.OpenPort());
+    EXPECT_EQ(ReadSet(), stored) << "the half write is gone with the power";
+
+    // A stalled adapter leaves the write and the request waiting until it reads again.
+    ASSERT_TRUE(FSim->Control("fault stall@PROFSET"));
+    WriteSet(set.ToBlob());
+    ASSERT_TRUE(FPort.WriteString("*GETPROFSET\r\n"));
+    char byte = 0;
+    EXPECT_FALSE(FPort.ReadExact(&byte, 1, 1000));
+    EXPECT_TRUE(FSim->Status().contains(QStringLiteral(" set=%1 ").arg(stored.size())));
+    ASSERT_TRUE(FSim->Control("clear stall"));
+    QByteArray answer;
+    while (!answer.endsWith("*END") && FPort.ReadExact(&byte, 1, 5000)) answer += byte;
+    EXPECT_EQ(answer.mid(10, answer.size() - 14).toStdString(),
+              std::string(reinterpret_cast<const char*>(set.ToBlob().data()), set.ToBlob().size()));
 }
 
 TEST_F(SimulatorTest, CountedFaultsWearOff) {

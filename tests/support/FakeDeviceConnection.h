@@ -24,7 +24,13 @@ public:
         Written.push_back(set);
         if (AnswerWrites) FinishWrite(true);
     }
-    void FinishWrite(bool verified) { emit profileSetWritten(verified); }
+    void FinishWrite(bool verified) {
+        if (verified)
+            emit profilesWritten(TSaveToDeviceOutcome::sdVerified, QStringLiteral("written, read back and verified"));
+        else
+            emit profilesWritten(TSaveToDeviceOutcome::sdNotReadBack,
+                                 QStringLiteral("the set was sent but could not be read back"));
+    }
     // The adapter goes away or comes back.
     void SetConnected(bool connected) {
         Connected = connected;

@@ -80,6 +80,14 @@ QString TSimProcess::Status() {
     return answer.mid(7);
 }
 
+int TSimProcess::Received(const QString& command) {
+    // "... commands=GETPROFSET:13,SYSINFO:13 faults=..."
+    const QString counts = Status().section(QStringLiteral(" commands="), 1).section(QLatin1Char(' '), 0, 0);
+    for (const QString& entry : counts.split(QLatin1Char(',')))
+        if (entry.section(QLatin1Char(':'), 0, 0) == command) return entry.section(QLatin1Char(':'), 1).toInt();
+    return 0;
+}
+
 QString TSimProcess::WaitForPort(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     TakeLines();

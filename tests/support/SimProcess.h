@@ -40,6 +40,8 @@ public:
     // The simulator's "status" line without the word "status", e.g.
     // "mode=application product=8015 firmware=1.2.0 set=411 ...".
     QString Status();
+    // How often the simulator has taken the command so far, e.g. Received("GETPROFSET").
+    int Received(const QString& command);
 
     // Waits until the port is up (at once if it is); returns its path, empty
     // on time-out. After a restart the simulator reports the port gone
