@@ -24,7 +24,6 @@ public:
     TSwitchPanel(TProfileListEditor& editor, const TSwitchTextContext& texts, QWidget* parent = nullptr);
 
     int CurrentSwitchIndex() const { return FCurrentSwitch; }
-    bool IsFillingSwitchDetails() const { return FFilling; }
     bool IsShortPressShown() const;
     QWidget* DynamicFields() const { return FDynamicFields; }
     TGlow* ActivationGlow() const { return FActivationGlow; }
