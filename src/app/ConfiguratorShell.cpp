@@ -93,7 +93,7 @@ void TConfiguratorShell::ShowSysInfo(bool ok) {
 
 void TConfiguratorShell::PrintReport() {
     try {
-        PrintProfileReport(FWindow.Editor().FProfiles, FWindow.SwitchTextContext());
+        PrintProfileReport(FWindow.Editor().Profiles(), FWindow.SwitchTextContext());
     } catch (const EProfileReportError& e) {
         QMessageBox::information(&FWindow, QStringLiteral("Print Profiles"), QString::fromUtf8(e.what()));
     }

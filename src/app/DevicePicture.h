@@ -30,9 +30,8 @@ public:
     // The picture's rectangle within the widget.
     QRectF PictureRect() const;
 
-    // The display's font at the picture's natural size; names are fitted to its width with it.
+    // The display's font at the picture's natural size.
     static QFont DisplayFont();
-    static constexpr int DisplayTextWidth = 128;
 
     QSize sizeHint() const override { return {297, 289}; }
     bool hasHeightForWidth() const override { return true; }

@@ -112,6 +112,8 @@ TInputPanel::TKeyGroup TInputPanel::AddKeyGroup(QGroupBox* group, const QString&
     radios->addButton(g.Toggle);
     g.Key = new TKeyCaptureEdit(group);
     g.Key->setObjectName("Edit_KeyCombo_" + suffix);
+    // A captured key is an edit like any other in the panel.
+    connect(g.Key, &QLineEdit::textChanged, this, &TInputPanel::ReadInputSettingsFromUI);
     g.KeyLabel = new QLabel("Select Key:", group);
     layout->addWidget(g.Enable);
     layout->addWidget(g.While);
@@ -141,7 +143,7 @@ void TInputPanel::ShowKeyGroup(const TKeyGroup& group, bool enabled, bool toggle
 
 void TInputPanel::ShowInputSettings() {
     const QScopedValueRollback<bool> filling(FFilling, true);
-    const THIDInputConfig input = FEditor.ActiveProfile.HIDInput;
+    const THIDInputConfig input = FEditor.ActiveProfile().HIDInput;
     const std::uint8_t strengths[3] = {input.TremorFilterStrengthMouseMovement, input.TremorFilterStrengthMouseClicks,
                                        input.TremorFilterStrengthKeyboard};
     const TFilterRow* rows[3] = {&FMouseFilter, &FButtonFilter, &FKeyboardFilter};
@@ -156,6 +158,11 @@ void TInputPanel::ShowInputSettings() {
     FLeft->setChecked(input.MouseButtonsDisabledMask & 1);
     FRight->setChecked(input.MouseButtonsDisabledMask & 2);
     FMiddle->setChecked(input.MouseButtonsDisabledMask & 4);
+    // The switch is not stored; it shows whether the shown profile disables any button,
+    // so it never carries over from another profile (or stays on in the cleared state).
+    const bool anyDisabled = input.MouseButtonsDisabledMask & 7;
+    FMouseButtonSwitch->setChecked(anyDisabled);
+    for (QCheckBox* box : {FLeft, FMiddle, FRight}) box->setEnabled(anyDisabled);
     ShowKeyGroup(FMC, input.KeyboardMotionControlEnabled, input.KeyboardMotionControlToggleMode,
                  input.KeyboardMotionControlKey);
     ShowKeyGroup(FJMC, input.KeyboardJoystickModeEnabled, input.KeyboardJoystickControlToggleMode,
@@ -164,7 +171,7 @@ void TInputPanel::ShowInputSettings() {
 
 void TInputPanel::ReadInputSettingsFromUI() {
     if (FFilling) return;
-    THIDInputConfig& input = FEditor.ActiveProfile.HIDInput;
+    THIDInputConfig input = FEditor.ActiveProfile().HIDInput;
     input.TremorFilterStrengthMouseMovement = std::uint8_t(FMouseFilter.Spin->value());
     input.TremorFilterStrengthMouseClicks = std::uint8_t(FButtonFilter.Spin->value());
     input.TremorFilterStrengthKeyboard = std::uint8_t(FKeyboardFilter.Spin->value());
@@ -176,36 +183,43 @@ void TInputPanel::ReadInputSettingsFromUI() {
     input.KeyboardJoystickModeEnabled = FJMC.Enable->isChecked();
     input.KeyboardJoystickControlToggleMode = FJMC.Toggle->isChecked();
     input.KeyboardJoystickControlKey = FKeyJMC->KeyCombo();
-    FEditor.RecordEdit();
+    FEditor.SetInputSettings(input);
 }
 
 void TInputPanel::TremorFilterSwitched() {
     if (FFilling) return;
-    ReadInputSettingsFromUI();
     const bool on = FTremorSwitch->isChecked();
     const TFilterRow* rows[3] = {&FMouseFilter, &FButtonFilter, &FKeyboardFilter};
     const bool allZero =
         std::all_of(std::begin(rows), std::end(rows), [](const TFilterRow* r) { return r->Spin->value() == 0; });
-    for (const TFilterRow* row : rows) {
-        if (on && allZero) row->Spin->setValue(5);
-        if (!on) row->Spin->setValue(0);
-        row->Label->setEnabled(on);
-        row->Spin->setEnabled(on);
+    {
+        // The three strengths change as one edit, read back once below.
+        const QScopedValueRollback<bool> oneEdit(FFilling, true);
+        for (const TFilterRow* row : rows) {
+            if (on && allZero) row->Spin->setValue(5);
+            if (!on) row->Spin->setValue(0);
+            row->Label->setEnabled(on);
+            row->Spin->setEnabled(on);
+        }
     }
+    ReadInputSettingsFromUI();
 }
 
 void TInputPanel::MouseButtonSwitched() {
     if (FFilling) return;
-    ReadInputSettingsFromUI();
     const bool on = FMouseButtonSwitch->isChecked();
-    for (QCheckBox* box : {FLeft, FMiddle, FRight}) box->setEnabled(on);
-    if (on && !FLeft->isChecked() && !FMiddle->isChecked() && !FRight->isChecked()) {
-        FLeft->setChecked(true);
-        FMiddle->setChecked(false);
-        FRight->setChecked(false);
+    {
+        const QScopedValueRollback<bool> oneEdit(FFilling, true);
+        for (QCheckBox* box : {FLeft, FMiddle, FRight}) box->setEnabled(on);
+        if (on && !FLeft->isChecked() && !FMiddle->isChecked() && !FRight->isChecked()) {
+            FLeft->setChecked(true);
+            FMiddle->setChecked(false);
+            FRight->setChecked(false);
+        }
+        if (!on)
+            for (QCheckBox* box : {FLeft, FMiddle, FRight}) box->setChecked(false);
     }
-    if (!on)
-        for (QCheckBox* box : {FLeft, FMiddle, FRight}) box->setChecked(false);
+    ReadInputSettingsFromUI();
 }
 
 }  // namespace veltramx

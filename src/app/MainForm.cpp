@@ -5,10 +5,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolTip>
@@ -32,9 +32,6 @@ namespace veltramx {
 
 namespace {
 
-const QString SaveQuestionText =
-    QStringLiteral("The current profile has been changed. Do you want to save the changes?");
-
 QToolButton* ToolButton(QAction* action, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setDefaultAction(action);
@@ -55,7 +52,8 @@ QFrame* Separator(QWidget* parent) {
 
 TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Mainform");
-    setWindowTitle("Veltra MX Configurator");
+    // "[*]" is where Qt shows the mark of unsaved changes.
+    setWindowTitle(tr("Veltra MX Configurator") + QStringLiteral("[*]"));
     resize(1280, 800);
     setMinimumSize(1120, 720);
 
@@ -98,15 +96,8 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     root->addWidget(MemoLog);
     setCentralWidget(central);
 
-    connect(FSwitchPanel, &TSwitchPanel::switchEdited, this, [this] {
-        UpdateSwitchButtons();
-        UpdateMotionPanelVisibility();
-    });
     connect(FSwitchPanel, &TSwitchPanel::closeRequested, Layout_Panels, &QWidget::hide);
-    connect(FInputPanel, &TInputPanel::closeRequested, this, [this] {
-        if (FInputPanel->isVisibleTo(this)) FInputPanel->ReadInputSettingsFromUI();
-        Layout_Panels->hide();
-    });
+    connect(FInputPanel, &TInputPanel::closeRequested, Layout_Panels, &QWidget::hide);
 
     SetDialogs({});
     WireEditor();
@@ -114,6 +105,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     LogRecordSizes();
     qApp->installEventFilter(this);
     ShowActiveProfile();
+    UpdateConnectionState();
     ActionList1Update();
 }
 
@@ -154,10 +146,8 @@ void TMainform::CreateActions() {
     connect(ActionPrintConfiguration, &QAction::triggered, this, &TMainform::reportRequested);
     connect(ActionSysInfo, &QAction::triggered, this, &TMainform::sysInfoRequested);
     connect(ActionAdvanced, &QAction::triggered, this, &TMainform::maintenanceRequested);
-    connect(ActionLoadfromVeltra, &QAction::triggered, this, [this] {
-        if (FDevice) FDevice->ReadProfileSet();
-    });
-    connect(ActionSaveProfilestoVeltra, &QAction::triggered, this, &TMainform::ActionSaveProfilestoVeltraExecute);
+    connect(ActionLoadfromVeltra, &QAction::triggered, this, &TMainform::LoadFromDeviceClicked);
+    connect(ActionSaveProfilestoVeltra, &QAction::triggered, &FEditor, &TProfileListEditor::SaveAllProfilesToDevice);
 }
 
 void TMainform::BuildToolbar(QWidget* bar) {
@@ -207,6 +197,11 @@ void TMainform::BuildToolbar(QWidget* bar) {
     ComboBoxPorts->setMinimumWidth(150);
     ComboBoxPorts->setPlaceholderText("No device");
     connect(ComboBoxPorts, &QComboBox::activated, this, [this] { emit portPicked(ComboBoxPorts->currentText()); });
+    FConnectionState = new QLabel(tr("No Veltra MX connected"), bar);
+    FConnectionState->setObjectName("ConnectionState");
+    FConnectionState->setAccessibleName(tr("Connection state"));
+    FConnectionState->setStyleSheet(theme::TextColorStyle(theme::Current().HintText));
+    row->addWidget(FConnectionState);
     row->addWidget(ComboBoxPorts);
     auto* read = ToolButton(ActionLoadfromVeltra, bar);
     read->setObjectName("SpeedButton5");
@@ -252,14 +247,13 @@ QWidget* TMainform::BuildProfileColumn() {
         const char* Name;
         icons::TIcon Icon;
         const char* Hint;
-        void (TProfileListEditor::*Operation)();
+        std::function<void()> Operation;
     };
     const TListButton listButtons[] = {
-        {"ButtonAddProfile", icons::TIcon::Add, "Add new profile", &TProfileListEditor::AddProfile},
-        {"ButtonDeleteProfile", icons::TIcon::Delete, "Delete selected profile",
-         &TProfileListEditor::DeleteSelectedProfile},
-        {"ButtonMoveUp", icons::TIcon::Up, "Move profile up", &TProfileListEditor::MoveSelectedUp},
-        {"ButtonMoveDown", icons::TIcon::Down, "Move profile down", &TProfileListEditor::MoveSelectedDown},
+        {"ButtonAddProfile", icons::TIcon::Add, "Add new profile", [this] { FEditor.AddProfile(); }},
+        {"ButtonDeleteProfile", icons::TIcon::Delete, "Delete selected profile", [this] { DeleteProfileClicked(); }},
+        {"ButtonMoveUp", icons::TIcon::Up, "Move profile up", [this] { FEditor.MoveSelectedUp(); }},
+        {"ButtonMoveDown", icons::TIcon::Down, "Move profile down", [this] { FEditor.MoveSelectedDown(); }},
     };
     for (const TListButton& b : listButtons) {
         auto* button = new QPushButton(icons::Make(b.Icon), QString(), column);
@@ -267,7 +261,7 @@ QWidget* TMainform::BuildProfileColumn() {
         button->setToolTip(b.Hint);
         button->setIconSize(QSize(20, 20));
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, [this, op = b.Operation] { (FEditor.*op)(); });
+        connect(button, &QPushButton::clicked, this, b.Operation);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
@@ -282,8 +276,18 @@ QWidget* TMainform::BuildProfileColumn() {
                                tr("The adapter's display cannot show %1").arg(characters), EditProfileName);
         },
         EditProfileName));
-    connect(EditProfileName, &QLineEdit::textChanged, this, &TMainform::ProfileNameEdited);
+    // The adapter keeps 15 bytes of a name; the label under the field says how many are left.
+    EditProfileName->setMaxLength(TProfileListEditor::MaxNameBytes);
+    connect(EditProfileName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        FEditor.SetProfileName(text);
+        UpdateNameRoom();
+    });
     layout->addWidget(EditProfileName);
+    FNameRoom = new QLabel(column);
+    FNameRoom->setObjectName("NameRoom");
+    FNameRoom->setAccessibleName(tr("Room left in the profile name"));
+    FNameRoom->setStyleSheet(theme::TextColorStyle(theme::Current().HintText) + QStringLiteral(" font-size: 9pt;"));
+    layout->addWidget(FNameRoom);
     return column;
 }
 
@@ -335,6 +339,14 @@ QWidget* TMainform::BuildMotionRow() {
     };
     SpinBox_Speed = spin("SpinBox_Speed", "Speed", "How fast the pointer moves");
     SpinBox_Accel = spin("SpinBox_Accel", "Accel", "How smoothly the pointer speeds up (0 = off)");
+    // 0 switches the acceleration off, so it is a value the field can show and keep.
+    SpinBox_Accel->setMinimum(0);
+    connect(SpinBox_Speed, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!FShowingProfile) FEditor.SetPointerSpeed(value);
+    });
+    connect(SpinBox_Accel, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!FShowingProfile) FEditor.SetRampUpLevel(value);
+    });
     RectangleMotionSettings = frame;
     return frame;
 }
@@ -342,16 +354,30 @@ QWidget* TMainform::BuildMotionRow() {
 void TMainform::SetDialogs(TMainformDialogs dialogs) {
     if (!dialogs.SaveQuestion)
         dialogs.SaveQuestion = [this] {
-            const auto answer = QMessageBox::question(this, windowTitle(), SaveQuestionText,
-                                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            const auto answer = QMessageBox::question(
+                this, windowTitle(), tr("The current profile has been changed. Do you want to save the changes?"),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             return answer == QMessageBox::Yes  ? TSaveAnswer::Yes
                    : answer == QMessageBox::No ? TSaveAnswer::No
                                                : TSaveAnswer::Cancel;
         };
+    if (!dialogs.UnsavedQuestion)
+        dialogs.UnsavedQuestion = [this](const QString& question, const QString& saveButton) {
+            QMessageBox box(QMessageBox::Warning, windowTitle(), question, QMessageBox::NoButton, this);
+            QPushButton* save = box.addButton(saveButton, QMessageBox::AcceptRole);
+            QPushButton* discard = box.addButton(tr("Discard Changes"), QMessageBox::DestructiveRole);
+            QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+            box.setDefaultButton(cancel);
+            box.setEscapeButton(cancel);
+            box.exec();
+            return box.clickedButton() == save      ? TSaveAnswer::Yes
+                   : box.clickedButton() == discard ? TSaveAnswer::No
+                                                    : TSaveAnswer::Cancel;
+        };
     if (!dialogs.Confirm)
-        dialogs.Confirm = [this](const QString& question) {
-            return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No) ==
-                   QMessageBox::Yes;
+        dialogs.Confirm = [this](const QString& question, bool defaultNo) {
+            return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                         defaultNo ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
         };
     if (!dialogs.Message)
         dialogs.Message = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
@@ -376,38 +402,37 @@ void TMainform::SetDeviceConnection(IDeviceConnection* device) {
     if (FDevice) disconnect(FDevice, nullptr, this, nullptr);
     FDevice = device;
     if (device) {
-        connect(device, &IDeviceConnection::connectedChanged, this, [this](bool connected) {
-            if (!connected) DeviceDisconnected();
-            ActionList1Update();
+        connect(device, &IDeviceConnection::connectedChanged, this, &TMainform::DeviceConnectedChanged);
+        connect(device, &IDeviceConnection::profilesLoaded, this, &TMainform::ProfilesRead);
+        connect(device, &IDeviceConnection::profilesWritten, this, &TMainform::WriteFinished);
+        connect(device, &IDeviceConnection::errorText, this, [this](const QString& text) {
+            // A read that failed replaces nothing; the next one asks again.
+            FReadReplacesList = false;
+            FDialogs.Message(text);
         });
-        connect(device, &IDeviceConnection::profilesLoaded, this,
-                [this](const TProfileSet& set) { FEditor.ShowSetFromDevice(set); });
-        connect(device, &IDeviceConnection::errorText, this, [this](const QString& text) { FDialogs.Message(text); });
-        connect(device, &IDeviceConnection::profilesWritten, this, &TMainform::ShowSaveToDeviceOutcome);
         connect(device, &IDeviceConnection::logLine, this, &TMainform::AppendLog);
     }
+    UpdateConnectionState();
     ActionList1Update();
 }
 
 void TMainform::WireEditor() {
-    FEditor.SetSaveQuestion([this] { return AskSaveQuestion(); });
-    FEditor.SetUiReader([this] {
-        ReadNameAndMotionFromUI();
-        FInputPanel->ReadInputSettingsFromUI();
-    });
+    FEditor.SetSaveQuestion([this] { return FDialogs.SaveQuestion(); });
     connect(&FEditor, &TProfileListEditor::entriesChanged, this, &TMainform::MirrorEntries);
+    connect(&FEditor, &TProfileListEditor::entryRenamed, this, [this](int index) {
+        if (QListWidgetItem* item = ListBoxProfiles->item(index)) item->setText(FEditor.EntryTexts().value(index));
+    });
     connect(&FEditor, &TProfileListEditor::activeProfileShown, this, &TMainform::ShowActiveProfile);
     connect(&FEditor, &TProfileListEditor::activeProfileRestored, this, &TMainform::RefreshFromActiveProfile);
+    connect(&FEditor, &TProfileListEditor::activeProfileEdited, this, &TMainform::ShowDerivedState);
     connect(&FEditor, &TProfileListEditor::historyChanged, this, &TMainform::ActionList1Update);
-    connect(&FEditor, &TProfileListEditor::sendProfileSet, this, [this](const TProfileSet& set) {
-        if (FDevice && FDevice->IsConnected())
-            FDevice->WriteProfileSet(set);
-        else
-            FDialogs.Message("No Veltra MX is connected. The profiles were not saved to the device.");
+    connect(&FEditor, &TProfileListEditor::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&FEditor, &TProfileListEditor::sendProfileSet, this, &TMainform::SendToDevice);
+    connect(&FEditor, &TProfileListEditor::saveNotPossible, this, [this](const QString& reason) {
+        FAfterWrite = nullptr;
+        FDialogs.Message(reason);
     });
 }
-
-TSaveAnswer TMainform::AskSaveQuestion() { return FDialogs.SaveQuestion(); }
 
 void TMainform::ShowSaveToDeviceOutcome(TSaveToDeviceOutcome outcome, const QString& text) {
     if (outcome != TSaveToDeviceOutcome::sdVerified) {
@@ -465,26 +490,6 @@ QString TMainform::ProfileFolder() {
     return folder;
 }
 
-QString TMainform::FitProfileNameToDisplay(const QString& name) {
-    const QFontMetrics metrics(TDevicePicture::DisplayFont());
-    QString text = name;
-    while (!text.isEmpty() && metrics.horizontalAdvance(text) > TDevicePicture::DisplayTextWidth) text.chop(1);
-    return text;
-}
-
-void TMainform::ProfileNameEdited(const QString& text) {
-    const QString fitted = FitProfileNameToDisplay(text);
-    if (fitted != text) {
-        EditProfileName->setText(fitted);
-        return;
-    }
-    if (!FShowingProfile && !FSwitchPanel->IsFillingSwitchDetails()) FEditor.SetActiveProfileName(fitted);
-}
-
-void TMainform::ReadNameAndMotionFromUI() {
-    FEditor.ReadNameAndMotion(EditProfileName->text(), SpinBox_Speed->value(), SpinBox_Accel->value());
-}
-
 void TMainform::MirrorEntries() {
     const QSignalBlocker blocker(ListBoxProfiles);
     const QStringList& entries = FEditor.EntryTexts();
@@ -495,39 +500,60 @@ void TMainform::MirrorEntries() {
     }
     ListBoxProfiles->setCurrentRow(FEditor.SelectedIndex());
     FEmptyListHint->setVisible(entries.isEmpty());
-    if (entries.isEmpty()) {
-        const QSignalBlocker nameBlocker(EditProfileName);
-        EditProfileName->clear();
-    }
 }
 
 void TMainform::ShowActiveProfile() {
-    FShowingProfile = true;
-    EditProfileName->setText(TProfileListEditor::ProfileNameText(FEditor.ActiveProfile));
-    FShowingProfile = false;
-    FDeviceView->Picture()->DisplayLabel()->setText(EditProfileName->text());
-    const TSwitchMotionSpeed motion = FEditor.ActiveProfile.SwitchMotionSpeed;
-    SpinBox_Speed->setValue(motion.PointerSpeed);
-    SpinBox_Accel->setValue(motion.RampUpLevel);
+    {
+        const QScopedValueRollback<bool> showing(FShowingProfile, true);
+        EditProfileName->setText(TProfileListEditor::ProfileNameText(FEditor.ActiveProfile()));
+        const TSwitchMotionSpeed motion = FEditor.ActiveProfile().SwitchMotionSpeed;
+        SpinBox_Speed->setValue(motion.PointerSpeed);
+        SpinBox_Accel->setValue(motion.RampUpLevel);
+    }
     SelectSwitch(0);
     FInputPanel->ShowInputSettings();
     FOutputRow->ShowOutputSettings();
-    FOutputRow->ShowOutputMode();
-    UpdateMotionPanelVisibility();
+    UpdateEditingEnabled();
+    ShowDerivedState();
 }
 
 void TMainform::RefreshFromActiveProfile() {
     // Undo and redo keep the switch the user is looking at.
     const int shownSwitch = FSwitchPanel->CurrentSwitchIndex();
     ShowActiveProfile();
-    FInputPanel->ShowInputSettings();
     SelectSwitch(shownSwitch);
-    FOutputRow->ShowOutputSettings();
+}
+
+void TMainform::ShowDerivedState() {
+    FDeviceView->Picture()->DisplayLabel()->setText(TProfileListEditor::ProfileNameText(FEditor.ActiveProfile()));
+    UpdateNameRoom();
     UpdateSwitchButtons();
     UpdateInputButtons();
     FOutputRow->UpdateBTHostButton();
     UpdateMotionPanelVisibility();
 }
+
+void TMainform::UpdateNameRoom() {
+    const int left = TProfileListEditor::MaxNameBytes - TProfileListEditor::NameBytes(EditProfileName->text());
+    const QString text =
+        left > 0 ? tr("Characters left: %1").arg(left)
+                 : tr("No characters left: the Veltra MX shows %1 at most").arg(TProfileListEditor::MaxNameBytes);
+    FNameRoom->setText(text);
+    EditProfileName->setAccessibleDescription(text);
+}
+
+void TMainform::UpdateEditingEnabled() {
+    // Without a shown profile there is nothing to edit: the controls show the cleared state.
+    const bool editing = FEditor.HasActiveProfile();
+    for (QWidget* control : std::initializer_list<QWidget*>{EditProfileName, FNameRoom, RectangleMotionSettings,
+                                                            FOutputRow, FInputRow, FSwitchPanel, FInputPanel})
+        control->setEnabled(editing);
+    for (int i = 0; i < SwitchCount; ++i) FDeviceView->SwitchButton(i)->setEnabled(editing);
+    ActionSwitchCopy->setEnabled(editing);
+    if (!editing) Layout_Panels->hide();
+}
+
+void TMainform::UpdateConnectionState() { FConnectionState->setVisible(!IsConnected()); }
 
 void TMainform::SelectSwitch(int index) {
     FSwitchPanel->SelectSwitch(index);
@@ -538,7 +564,7 @@ void TMainform::SelectSwitch(int index) {
 void TMainform::UpdateSwitchButtons() {
     const int current = FSwitchPanel->CurrentSwitchIndex();
     for (int i = 0; i < SwitchCount; ++i) {
-        const TSwitchBehavior b = FEditor.ActiveProfile.SwitchConfigs[i].ShortPress;
+        const TSwitchBehavior b = FEditor.ActiveProfile().SwitchConfigs[i].ShortPress;
         const bool lit = i == current || b.SwitchType != TSwitchType::stNone;
         QString caption = SwitchButtonCaption(b, FTexts);
         caption.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -548,21 +574,22 @@ void TMainform::UpdateSwitchButtons() {
 }
 
 void TMainform::UpdateSwitchGlows() {
-    const int current = FSwitchPanel->CurrentSwitchIndex();
+    // Without a shown profile no switch is selected either.
+    const int current = FEditor.HasActiveProfile() ? FSwitchPanel->CurrentSwitchIndex() : -1;
     const QColor selected = FSwitchPanel->IsShortPressShown() ? theme::Current().Selected : theme::Current().LongPress;
     for (int i = 0; i < SwitchCount; ++i) {
         if (i == current)
             FDeviceView->SwitchGlow(i)->Set(selected, true);
         else
             FDeviceView->SwitchGlow(i)->Set(theme::Current().LongPress,
-                                            FEditor.ActiveProfile.SwitchConfigs[i].UseLongPress != 0);
+                                            FEditor.ActiveProfile().SwitchConfigs[i].UseLongPress != 0);
     }
-    FSwitchPanel->ActivationGlow()->Set(selected, true);
+    FSwitchPanel->ActivationGlow()->Set(selected, current >= 0);
     FDeviceView->update();
 }
 
 bool TMainform::AnySwitchUsesType(std::initializer_list<TSwitchType> types) const {
-    for (const TSwitchConfig& config : FEditor.ActiveProfile.SwitchConfigs) {
+    for (const TSwitchConfig& config : FEditor.ActiveProfile().SwitchConfigs) {
         const TSwitchType shortType = config.ShortPress.SwitchType;
         const TSwitchType longType = config.LongPress.SwitchType;
         for (TSwitchType t : types)
@@ -576,7 +603,7 @@ void TMainform::UpdateMotionPanelVisibility() {
 }
 
 void TMainform::UpdateInputButtons() {
-    const THIDInputConfig input = FEditor.ActiveProfile.HIDInput;
+    const THIDInputConfig input = FEditor.ActiveProfile().HIDInput;
     const bool usb = input.EnabledUSB != 0, bt = input.EnabledBT != 0, any = usb || bt;
     auto lineColor = [](bool on) { return on ? theme::Current().InputEnabled : theme::Current().SwitchedOff; };
     FInputRow->SetLineColors(lineColor(usb), lineColor(bt), lineColor(any));
@@ -591,14 +618,13 @@ void TMainform::UpdateInputButtons() {
 }
 
 void TMainform::InputButtonClicked(bool usb) {
-    std::uint8_t& flag = usb ? FEditor.ActiveProfile.HIDInput.EnabledUSB : FEditor.ActiveProfile.HIDInput.EnabledBT;
+    THIDInputConfig input = FEditor.ActiveProfile().HIDInput;
+    std::uint8_t& flag = usb ? input.EnabledUSB : input.EnabledBT;
     flag = flag ? 0 : 1;
-    FEditor.RecordEdit();
-    UpdateInputButtons();
+    FEditor.SetInputSettings(input);
 }
 
 void TMainform::ShowSwitchPanel() {
-    FInputPanel->ReadInputSettingsFromUI();
     FInputPanel->hide();
     FSwitchPanel->show();
     Layout_Panels->show();
@@ -617,71 +643,155 @@ void TMainform::ToggleInputPanel() {
 }
 
 void TMainform::ActionList1Update() {
-    const bool connected = FDevice && FDevice->IsConnected();
+    const bool connected = IsConnected();
     ActionLoadfromVeltra->setEnabled(connected);
-    ActionSaveProfilestoVeltra->setEnabled(connected);
+    ActionSaveProfilestoVeltra->setEnabled(connected && !FWriteInProgress);
     ActionSysInfo->setEnabled(connected);
-    ActionUndo->setEnabled(FEditor.ProfileHistory.CanUndo());
-    ActionRedo->setEnabled(FEditor.ProfileHistory.CanRedo());
+    ActionUndo->setEnabled(FEditor.CanUndo());
+    ActionRedo->setEnabled(FEditor.CanRedo());
 }
 
-void TMainform::ActionSaveProfileExecute() {
-    const QString folder = ProfileFolder();
-    ReadNameAndMotionFromUI();
-    FInputPanel->ReadInputSettingsFromUI();
-    FEditor.StoreActiveProfileInList();
-    const QString fileName = FDialogs.SaveProfileFile(folder);
-    if (fileName.isEmpty()) return;
+// --- files -----------------------------------------------------------------------------
+
+void TMainform::ActionSaveProfileExecute() { SaveProfilesToChosenFile(); }
+
+bool TMainform::SaveProfilesToChosenFile() {
+    const QString fileName = FDialogs.SaveProfileFile(ProfileFolder());
+    if (fileName.isEmpty()) return false;
     try {
         FEditor.SaveProfilesToFile(fileName);
+        return true;
     } catch (const std::exception& e) {
         FDialogs.Message(QString::fromUtf8(e.what()));
+        return false;
     }
 }
 
 void TMainform::LoadProfilesClicked() {
     const QString fileName = FDialogs.OpenProfileFile(ProfileFolder());
     if (fileName.isEmpty()) return;
-    const QString message = FEditor.LoadProfilesFromFile(fileName);
-    if (!message.isEmpty()) FDialogs.Message(message);
+    auto load = [this, fileName] {
+        const TLoadResult result = FEditor.LoadProfilesFromFile(fileName);
+        if (!result.Loaded) FDialogs.Message(result.Message);
+    };
+    if (MayDropUnsavedChanges(load)) load();
 }
 
-void TMainform::ActionSaveProfilestoVeltraExecute() {
-    ReadNameAndMotionFromUI();
-    FInputPanel->ReadInputSettingsFromUI();
-    FEditor.ActiveProfile.HIDOutput.HID_DeviceType = THID_DeviceType(qMax(0, FOutputRow->OutputMode()->currentIndex()));
-    FEditor.SaveActiveProfileToDevice();
+// --- unsaved changes -------------------------------------------------------------------
+
+bool TMainform::MayDropUnsavedChanges(std::function<void()> afterWrite) {
+    if (!FEditor.IsModified()) return true;
+    const bool connected = IsConnected();
+    const QString question =
+        connected ? tr("The profile list has changes that are not saved. Save them to the Veltra MX first?")
+                  : tr("The profile list has changes that are not saved, and no Veltra MX is connected. Save "
+                       "them to a file first?");
+    switch (FDialogs.UnsavedQuestion(question, connected ? tr("Save to Device") : tr("Save to File…"))) {
+    case TSaveAnswer::Cancel: return false;
+    case TSaveAnswer::No: return true;
+    case TSaveAnswer::Yes: break;
+    }
+    if (!connected) return SaveProfilesToChosenFile();
+    FAfterWrite = std::move(afterWrite);
+    FEditor.SaveAllProfilesToDevice();
+    return false;
+}
+
+void TMainform::closeEvent(QCloseEvent* event) {
+    // Whatever has the focus: a close request is never a key press (the key fields hold
+    // the keyboard themselves while they have it).
+    const bool close = FCloseApproved || MayDropUnsavedChanges([this] {
+                           FCloseApproved = true;
+                           QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+                       });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// --- the device ------------------------------------------------------------------------
+
+void TMainform::LoadFromDeviceClicked() {
+    if (!FDevice || !MayDropUnsavedChanges(nullptr)) return;
+    FReadReplacesList = true;
+    FDevice->ReadProfileSet();
+}
+
+void TMainform::ProfilesRead(const TProfileSet& set) {
+    const bool replace = std::exchange(FReadReplacesList, false);
+    if (!replace && FEditor.IsModified()) {
+        // The adapter still holds what the changes were made to (it came back, or was read
+        // once more after connecting): the changes stay, and there is nothing to ask.
+        if (FEditor.IsLastSaved(set)) return;
+        // Another set would replace changes saved nowhere.
+        const TSaveAnswer answer = FDialogs.UnsavedQuestion(
+            tr("The Veltra MX was read. Its profiles would replace the changes in the list that are not saved. Save "
+               "the list to the Veltra MX instead, or discard the changes and show the profiles of the Veltra MX? "
+               "Cancel keeps the changes without saving them."),
+            tr("Save to Device"));
+        if (answer == TSaveAnswer::Yes) FEditor.SaveAllProfilesToDevice();
+        if (answer != TSaveAnswer::No) return;
+    }
+    FEditor.ShowSetFromDevice(set);
+}
+
+void TMainform::SendToDevice(const TProfileSet& set) {
+    if (!IsConnected()) {
+        FAfterWrite = nullptr;
+        FEditor.DeviceWriteFinished(false);
+        FDialogs.Message(tr("No Veltra MX is connected. The profiles were not saved to the device."));
+        return;
+    }
+    FWriteInProgress = true;
+    ActionList1Update();
+    FDevice->WriteProfileSet(set);
+}
+
+void TMainform::WriteFinished(TSaveToDeviceOutcome outcome, const QString& text) {
+    // Only a set read back as sent marks the list saved and lets a waiting step go on.
+    const bool verified = outcome == TSaveToDeviceOutcome::sdVerified;
+    FWriteInProgress = false;
+    FEditor.DeviceWriteFinished(verified);
+    ActionList1Update();
+    ShowSaveToDeviceOutcome(outcome, text);
+    if (auto after = std::exchange(FAfterWrite, nullptr); verified && after) after();
+}
+
+void TMainform::DeviceConnectedChanged(bool connected) {
+    FReadReplacesList = false;
+    // Changes saved nowhere stay, with the adapter shown as gone; otherwise everything clears.
+    if (!connected && !FEditor.IsModified()) FEditor.Clear();
+    UpdateConnectionState();
+    ActionList1Update();
+}
+
+void TMainform::DeleteProfileClicked() {
+    const int index = FEditor.SelectedIndex();
+    if (index >= 0 && index < FEditor.ProfileCount()) {
+        const QString name = FEditor.EntryTexts().value(index);
+        const QStringList switches = FEditor.SwitchesPointingAt(index);
+        const QString question =
+            switches.isEmpty()
+                ? tr("Delete the profile \"%1\"?").arg(name)
+                : tr("Delete the profile \"%1\"? These switches change to it and will then do nothing: %2.")
+                      .arg(name, switches.join(QStringLiteral(", ")));
+        if (!FDialogs.Confirm(question, true)) return;
+    }
+    FEditor.DeleteSelectedProfile();
 }
 
 void TMainform::ActionSwitchCopyExecute() {
     const int index = FSwitchPanel->CurrentSwitchIndex();
-    FClipboard = {index, FEditor.ActiveProfile.SwitchConfigs[index], true};
+    FClipboard = {index, FEditor.ActiveProfile().SwitchConfigs[index], true};
 }
 
 void TMainform::PerformSwitchOnDevice(int index) {
     const QString question =
         TranslateText(TText::txEditorPerformAction).replace(QLatin1String("%d"), QString::number(index + 1));
-    if (!FDialogs.Confirm(question)) return;
+    if (!FDialogs.Confirm(question, false)) return;
     if (FDevice) FDevice->TestSwitch(ListBoxProfiles->currentRow(), index);
     SelectSwitch(index);
-}
-
-void TMainform::DeviceDisconnected() {
-    FEditor.ClearProfiles();
-    UpdateSwitchButtons();
-    FShowingProfile = true;
-    EditProfileName->clear();
-    FShowingProfile = false;
-    FDeviceView->Picture()->DisplayLabel()->setText(EditProfileName->text());
-}
-
-void TMainform::closeEvent(QCloseEvent* event) {
-    // Alt+F4 typed into a key field is a key combination, not a request to close.
-    if (TKeyCaptureEdit::CaptureCloseRequest(this)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
 }
 
 bool TMainform::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,9 @@
 // The main window: profile list on the left, the device with its switch buttons in
 // the middle, the switch or input panel on the right. It shows the editor's state and
-// forwards the user's actions to it and to the device controller.
+// forwards the user's actions to it and to the device controller. Changes the list holds
+// that are saved nowhere show in the title, and are never dropped without a question:
+// not on closing, loading from the device or a file, nor when the adapter is unplugged
+// and plugged in again.
 #pragma once
 
 #include <QAction>
@@ -33,8 +36,11 @@ class TSwitchPanel;
 
 // The window's questions and dialogs; tests replace them.
 struct TMainformDialogs {
+    // "The current profile has been changed. Do you want to save the changes?" (Yes, No, Cancel)
     std::function<TSaveAnswer()> SaveQuestion;
-    std::function<bool(const QString& question)> Confirm;
+    // Unsaved changes would go: Yes saves (the button says where), No discards, Cancel keeps them.
+    std::function<TSaveAnswer(const QString& question, const QString& saveButton)> UnsavedQuestion;
+    std::function<bool(const QString& question, bool defaultNo)> Confirm;
     std::function<void(const QString& text)> Message;
     std::function<QString(const QString& folder)> OpenProfileFile;
     std::function<QString(const QString& folder)> SaveProfileFile;
@@ -73,8 +79,6 @@ public:
     };
     const TSwitchClipboard& SwitchClipboard() const { return FClipboard; }
 
-    // Shortens a name until it fits the device display.
-    static QString FitProfileNameToDisplay(const QString& name);
     // The folder of the profile dialogs, created when missing.
     static QString ProfileFolder();
 
@@ -109,19 +113,30 @@ private:
     void StartLocalisation();
     void LogRecordSizes();
 
-    void ReadNameAndMotionFromUI();
     void MirrorEntries();
-    void ProfileNameEdited(const QString& text);
+    void ShowDerivedState();
+    void UpdateNameRoom();
+    void UpdateEditingEnabled();
+    void UpdateConnectionState();
     void ActionList1Update();
     void ActionSaveProfileExecute();
+    bool SaveProfilesToChosenFile();
     void LoadProfilesClicked();
-    void ActionSaveProfilestoVeltraExecute();
+    void LoadFromDeviceClicked();
+    void DeleteProfileClicked();
     void ActionSwitchCopyExecute();
     void PerformSwitchOnDevice(int index);
     void InputButtonClicked(bool usb);
-    void DeviceDisconnected();
+    void DeviceConnectedChanged(bool connected);
+    void ProfilesRead(const TProfileSet& set);
+    void SendToDevice(const TProfileSet& set);
+    void WriteFinished(TSaveToDeviceOutcome outcome, const QString& text);
     bool AnySwitchUsesType(std::initializer_list<TSwitchType> types) const;
-    TSaveAnswer AskSaveQuestion();
+    bool IsConnected() const { return FDevice && FDevice->IsConnected(); }
+    // Asks what becomes of changes saved nowhere before they would go. True: go on now
+    // (nothing unsaved, discarded, or saved to a file). False: cancelled, or the list is
+    // being written to the adapter and `afterWrite` runs once the write is verified.
+    bool MayDropUnsavedChanges(std::function<void()> afterWrite);
     void ShowSaveToDeviceOutcome(TSaveToDeviceOutcome outcome, const QString& text);
 
     TProfileListEditor FEditor;
@@ -132,11 +147,19 @@ private:
     IDeviceConnection* FDevice = nullptr;
     TSwitchClipboard FClipboard;
     bool FShowingProfile = false;
+    bool FWriteInProgress = false;
+    // What waits for the running write to be verified (closing, loading a file).
+    std::function<void()> FAfterWrite;
+    // The user chose to replace the list by the next read ("Load from Device", discard).
+    bool FReadReplacesList = false;
+    bool FCloseApproved = false;
 
     QComboBox* ComboBoxPorts = nullptr;
     QListWidget* ListBoxProfiles = nullptr;
     QLabel* FEmptyListHint = nullptr;
     QLineEdit* EditProfileName = nullptr;
+    QLabel* FNameRoom = nullptr;
+    QLabel* FConnectionState = nullptr;
     QSpinBox* SpinBox_Speed = nullptr;
     QSpinBox* SpinBox_Accel = nullptr;
     QWidget* RectangleMotionSettings = nullptr;

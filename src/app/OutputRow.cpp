@@ -43,32 +43,31 @@ TOutputRow::TOutputRow(TProfileListEditor& editor, QWidget* parent) : QWidget(pa
 }
 
 void TOutputRow::OutputModeChanged(int index) {
-    if (index == 0) {
-        FOutputMode->setToolTip(TranslateText(TText::txOutputStandardHint));
-        FEditor.ActiveProfile.HIDOutput.HID_DeviceType = THID_DeviceType::HIDMouseKeyboardCombo;
-    } else if (index == 1) {
-        FOutputMode->setToolTip(TranslateText(TText::txOutputGamepadHint));
-        FEditor.ActiveProfile.HIDOutput.HID_DeviceType = THID_DeviceType::HIDJoystick;
-    }
+    if (index == 0) FOutputMode->setToolTip(TranslateText(TText::txOutputStandardHint));
+    if (index == 1) FOutputMode->setToolTip(TranslateText(TText::txOutputGamepadHint));
+    ReadOutputSettingsFromUI();
 }
 
 void TOutputRow::ReadOutputSettingsFromUI() {
     if (FFilling) return;
-    THID_OutputConfig& output = FEditor.ActiveProfile.HIDOutput;
+    THID_OutputConfig output = FEditor.ActiveProfile().HIDOutput;
     output.BT_HostSlot = std::uint8_t(qMax(0, FBTSlot->currentIndex()));
     output.HID_DeviceType = THID_DeviceType(qMax(0, FOutputMode->currentIndex()));
-    FEditor.RecordEdit();
+    FEditor.SetOutputSettings(output);
 }
 
 void TOutputRow::BTHostClicked() {
-    THID_OutputConfig& output = FEditor.ActiveProfile.HIDOutput;
+    THID_OutputConfig output = FEditor.ActiveProfile().HIDOutput;
     output.BT_HostEnabled = output.BT_HostEnabled ? 0 : 1;
+    output.BT_HostSlot = std::uint8_t(qMax(0, FBTSlot->currentIndex()));
+    output.HID_DeviceType = THID_DeviceType(qMax(0, FOutputMode->currentIndex()));
+    FEditor.SetOutputSettings(output);
     UpdateBTHostButton();
-    ReadOutputSettingsFromUI();
 }
 
 void TOutputRow::UpdateBTHostButton() {
-    const THID_OutputConfig output = FEditor.ActiveProfile.HIDOutput;
+    const QScopedValueRollback<bool> filling(FFilling, true);
+    const THID_OutputConfig output = FEditor.ActiveProfile().HIDOutput;
     const bool on = output.BT_HostEnabled != 0;
     FGlowBTHost->setEnabled(on);
     FBTHost->setStyleSheet(theme::TextColorStyle(on ? theme::Current().OnText : theme::Current().SwitchedOff));
@@ -78,12 +77,15 @@ void TOutputRow::UpdateBTHostButton() {
 
 void TOutputRow::ShowOutputSettings() {
     const QScopedValueRollback<bool> filling(FFilling, true);
-    const THID_OutputConfig output = FEditor.ActiveProfile.HIDOutput;
+    const THID_OutputConfig output = FEditor.ActiveProfile().HIDOutput;
     FBTSlot->setCurrentIndex(output.BT_HostSlot > 3 ? 0 : output.BT_HostSlot);
     ShowOutputMode();
     UpdateBTHostButton();
 }
 
-void TOutputRow::ShowOutputMode() { FOutputMode->setCurrentIndex(int(FEditor.ActiveProfile.HIDOutput.HID_DeviceType)); }
+void TOutputRow::ShowOutputMode() {
+    const QScopedValueRollback<bool> filling(FFilling, true);
+    FOutputMode->setCurrentIndex(int(FEditor.ActiveProfile().HIDOutput.HID_DeviceType));
+}
 
 }  // namespace veltramx

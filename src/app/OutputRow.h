@@ -18,12 +18,12 @@ public:
     void ShowOutputSettings();
     void ReadOutputSettingsFromUI();
     void UpdateBTHostButton();
-    // The output mode combo shows the profile's device type (without writing back).
-    void ShowOutputMode();
 
     QComboBox* OutputMode() const { return FOutputMode; }
 
 private:
+    // The output mode combo shows the profile's device type (without writing back).
+    void ShowOutputMode();
     void OutputModeChanged(int index);
     void BTHostClicked();
 

@@ -88,8 +88,8 @@ TSwitchPanel::TSwitchPanel(TProfileListEditor& editor, const TSwitchTextContext&
 
 bool TSwitchPanel::IsShortPressShown() const { return FPressType->currentIndex() == 0; }
 
-TSwitchBehavior& TSwitchPanel::ShownBehavior() {
-    return FEditor.ActiveProfile.SwitchConfigs[FCurrentSwitch].ShortPress;
+TSwitchBehavior TSwitchPanel::ShownBehavior() const {
+    return FEditor.ActiveProfile().SwitchConfigs[FCurrentSwitch].ShortPress;
 }
 
 TKeyCaptureEdit* TSwitchPanel::KeyComboEdit() const {
@@ -119,10 +119,17 @@ void TSwitchPanel::SelectSwitch(int n) {
 
 void TSwitchPanel::TypeChanged(int index) {
     if (FFilling || index < 0) return;
-    TSwitchBehavior& b = ShownBehavior();
+    TSwitchBehavior b;
     b.Clear();
     b.SwitchType = TSwitchType(index);
-    BuildSwitchDetailFields(b);
+    // The rows will show the catalogue's first key, so that is what is stored.
+    const auto& categories = FTexts.Categories();
+    if (b.SwitchType == TSwitchType::stConsumerControl && !categories.empty() && !categories[0].Keys.empty()) {
+        b.ConsumerControl.UsagePage = categories[0].Keys[0].UsagePage;
+        b.ConsumerControl.UsageCode = categories[0].Keys[0].UsageCode;
+    }
+    FEditor.SetShortPress(FCurrentSwitch, b);
+    BuildSwitchDetailFields(ShownBehavior());
 }
 
 void TSwitchPanel::ClearDetailFields() {
@@ -268,7 +275,6 @@ void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
     default: break;
     }
     FillRowValues(b);
-    emit switchEdited();
 }
 
 void TSwitchPanel::FillRowValues(const TSwitchBehavior& b) {
@@ -289,15 +295,17 @@ void TSwitchPanel::FillRowValues(const TSwitchBehavior& b) {
         }
         break;
     case TSwitchType::stConsumerControl: {
+        // A usage the catalogue does not hold shows no key (the caption names its code)
+        // rather than a key that is not the one stored.
         const TConsumerKeyPosition found =
             FindConsumerKey(FTexts.Categories(), b.ConsumerControl.UsagePage, b.ConsumerControl.UsageCode);
-        select("ComboBox_ConsumerCategory", found.Category);
+        select("ComboBox_ConsumerCategory", found.Found ? found.Category : -1);
         if (QComboBox* keys = FieldCombo("ComboBox_ConsumerKey")) {
             keys->clear();
             const auto& categories = FTexts.Categories();
-            if (found.Category < int(categories.size()))
+            if (found.Found)
                 for (const auto& key : categories[found.Category].Keys) keys->addItem(key.LabelText);
-            keys->setCurrentIndex(found.Key < keys->count() ? found.Key : -1);
+            keys->setCurrentIndex(found.Found && found.Key < keys->count() ? found.Key : -1);
         }
         break;
     }
@@ -321,32 +329,32 @@ void TSwitchPanel::FillRowValues(const TSwitchBehavior& b) {
 
 void TSwitchPanel::KeyCombiModeChanged(int index) {
     if (FFilling) return;
-    TSwitchBehavior& b = ShownBehavior();
+    TSwitchBehavior b = ShownBehavior();
     if ((index == 0 || index == 1) && b.SwitchType == TSwitchType::stKeyCombination) {
         b.KeyCombination.KeyCombiMode = TKeyCombiMode(index);
-        emit switchEdited();
+        FEditor.SetShortPress(FCurrentSwitch, b);
     }
 }
 
 void TSwitchPanel::KeyComboTextChanged() {
     if (FFilling) return;
-    TSwitchBehavior& b = ShownBehavior();
+    TSwitchBehavior b = ShownBehavior();
     TKeyCaptureEdit* key = KeyComboEdit();
     if (key && b.SwitchType == TSwitchType::stKeyCombination) {
         b.KeyCombination.HIDKeyConfig = key->KeyCombo();
-        emit switchEdited();
+        FEditor.SetShortPress(FCurrentSwitch, b);
     }
 }
 
 void TSwitchPanel::KeySequenceChanged(const QString& text) {
     if (FFilling) return;
-    TSwitchBehavior& b = ShownBehavior();
+    TSwitchBehavior b = ShownBehavior();
     if (b.SwitchType != TSwitchType::stKeySequence) return;
     TKeySequence sequence{};
     sequence.Clear();
     if (const auto mapping = FTexts.KeyMapping ? FTexts.KeyMapping() : nullptr) FromString(sequence, text, *mapping);
     b.KeySequence = sequence;
-    emit switchEdited();
+    FEditor.SetShortPress(FCurrentSwitch, b);
 }
 
 void TSwitchPanel::ConsumerCategoryChanged(int index) {
@@ -371,7 +379,7 @@ void TSwitchPanel::ApplyShownSwitch(int) {
 
 void TSwitchPanel::ApplySwitchDetailFields(int index) {
     if (index < 0 || index >= SwitchCount) return;
-    TSwitchBehavior b = FEditor.ActiveProfile.SwitchConfigs[index].ShortPress;
+    TSwitchBehavior b = FEditor.ActiveProfile().SwitchConfigs[index].ShortPress;
     auto picked = [this](const char* name) {
         QComboBox* combo = FieldCombo(name);
         return combo ? combo->currentIndex() : -1;
@@ -416,29 +424,30 @@ void TSwitchPanel::ApplySwitchDetailFields(int index) {
     }
     default: break;
     }
-    FEditor.ActiveProfile.SwitchConfigs[index].ShortPress = b;
-    FEditor.RecordEdit();
-    emit switchEdited();
+    FEditor.SetShortPress(index, b);
 }
 
 void TSwitchPanel::ChangeProfileKindChanged(int index) {
     if (FFilling || index < 0) return;
-    TSwitchBehavior& b = ShownBehavior();
+    TSwitchBehavior b = ShownBehavior();
     b.ProfileChange.Kind = TProfileChangeKind(index);
     if (b.ProfileChange.Kind != TProfileChangeKind::pcSpecific) b.ProfileChange.TargetProfileIndex = 0;
+    FEditor.SetShortPress(FCurrentSwitch, b);
     BuildSwitchDetailFields(ShownBehavior());
 }
 
 void TSwitchPanel::ChangeProfileTargetChanged(int index) {
     if (FFilling || index < 0) return;
-    ShownBehavior().ProfileChange.TargetProfileIndex = std::uint8_t(index);
-    emit switchEdited();
+    TSwitchBehavior b = ShownBehavior();
+    b.ProfileChange.TargetProfileIndex = std::uint8_t(index);
+    FEditor.SetShortPress(FCurrentSwitch, b);
 }
 
 void TSwitchPanel::TremorActionChanged(int index) {
     if (FFilling || index < 0) return;
-    ShownBehavior().TremorAction = TTremorAction(index);
-    emit switchEdited();
+    TSwitchBehavior b = ShownBehavior();
+    b.TremorAction = TTremorAction(index);
+    FEditor.SetShortPress(FCurrentSwitch, b);
 }
 
 }  // namespace veltramx

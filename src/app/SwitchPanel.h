@@ -1,5 +1,6 @@
 // The switch panel: the action type of the shown switch's short press and the
-// rows of that type, read back into the working profile as the user edits them.
+// rows of that type. Every change the user makes goes to the editor as the switch's
+// new press; the rows show what the editor then holds.
 #pragma once
 
 #include <QComboBox>
@@ -23,7 +24,6 @@ public:
     TSwitchPanel(TProfileListEditor& editor, const TSwitchTextContext& texts, QWidget* parent = nullptr);
 
     int CurrentSwitchIndex() const { return FCurrentSwitch; }
-    bool IsFillingSwitchDetails() const { return FFilling; }
     bool IsShortPressShown() const;
     QWidget* DynamicFields() const { return FDynamicFields; }
     TGlow* ActivationGlow() const { return FActivationGlow; }
@@ -35,12 +35,10 @@ public:
     void ApplySwitchDetailFields(int index);
 
 signals:
-    // A switch's action changed: captions, glows and the motion row need a refresh.
-    void switchEdited();
     void closeRequested();
 
 private:
-    TSwitchBehavior& ShownBehavior();
+    TSwitchBehavior ShownBehavior() const;
     QComboBox* AddComboRow(const QString& caption, const QString& name, const QStringList& entries,
                            void (TSwitchPanel::*handler)(int));
     QLineEdit* AddEditRow(const QString& caption, const QString& name);

@@ -11,37 +11,181 @@
 namespace veltramx {
 
 namespace {
-constexpr int MaxNameBytes = NameLength - 1;
+
+bool ChangesToSpecificProfile(const TSwitchBehavior& b) {
+    return b.SwitchType == TSwitchType::stChangeProfile && b.ProfileChange.Kind == TProfileChangeKind::pcSpecific;
 }
 
-TProfileListEditor::TProfileListEditor(QObject* parent) : QObject(parent) {}
+void RemapTargetsOf(TProfile& profile, const std::function<int(int)>& map) {
+    for (TSwitchConfig& config : profile.SwitchConfigs)
+        for (TSwitchBehavior* b : {&config.ShortPress, &config.LongPress}) {
+            if (!ChangesToSpecificProfile(*b)) continue;
+            const int target = map(b->ProfileChange.TargetProfileIndex);
+            if (target < 0)
+                b->Clear();
+            else
+                b->ProfileChange.TargetProfileIndex = std::uint8_t(target);
+        }
+}
+
+}  // namespace
+
+TProfileListEditor::TProfileListEditor(QObject* parent) : QObject(parent) {
+    FActiveProfile.Clear();
+    FProfileSet.Clear();
+}
+
+// --- names and new profiles ------------------------------------------------------------
 
 QString TProfileListEditor::ProfileNameText(const TProfile& profile) {
     return QString::fromStdString(NameToUtf8(profile.ProfileName));
 }
 
-void TProfileListEditor::SetProfileName(TProfile& profile, const QString& name) {
-    // One byte is kept free so the device always finds a terminating zero.
+void TProfileListEditor::WriteProfileName(TProfile& profile, const QString& name) {
     const std::string bytes = Utf8ToCp1252(name.toStdString());
     std::memset(profile.ProfileName, 0, NameLength);
     std::memcpy(profile.ProfileName, bytes.data(), std::min<std::size_t>(bytes.size(), MaxNameBytes));
 }
 
+int TProfileListEditor::NameBytes(const QString& name) { return int(Utf8ToCp1252(name.toStdString()).size()); }
+
 TProfile TProfileListEditor::NewProfile(const QString& name) {
     TProfile profile{};
     profile.Clear();
     profile.ProfileVersion = 2;
-    SetProfileName(profile, name);
+    WriteProfileName(profile, name);
     profile.HIDInput.EnabledUSB = 1;
     profile.HIDInput.EnabledBT = 1;
     return profile;
 }
 
-void TProfileListEditor::RescaleOlderMotionValues(TProfile& profile) {
+void TProfileListEditor::NormaliseMotion(TProfile& profile) {
     auto& motion = profile.SwitchMotionSpeed;
-    if (motion.PointerSpeed > 10) motion.PointerSpeed = std::uint8_t(std::clamp((motion.PointerSpeed + 2) / 3, 1, 10));
-    if (motion.RampUpLevel > 10) motion.RampUpLevel = std::uint8_t(std::clamp((motion.RampUpLevel + 2) / 3, 0, 10));
+    if (motion.PointerSpeed > 10) motion.PointerSpeed = std::uint8_t((motion.PointerSpeed + 2) / 3);
+    if (motion.RampUpLevel > 10) motion.RampUpLevel = std::uint8_t((motion.RampUpLevel + 2) / 3);
+    motion.PointerSpeed = std::uint8_t(std::clamp<int>(motion.PointerSpeed, 1, 10));
+    motion.RampUpLevel = std::uint8_t(std::min<int>(motion.RampUpLevel, 10));
+    if (motion.ScrollSpeed == 0) motion.ScrollSpeed = 6;
 }
+
+// --- state -----------------------------------------------------------------------------
+
+std::vector<TProfile> TProfileListEditor::Profiles() const {
+    std::vector<TProfile> profiles = FProfiles;
+    if (HasActiveProfile()) profiles[FCurrentProfileIndex] = FActiveProfile;
+    return profiles;
+}
+
+bool TProfileListEditor::IsActiveProfileModified() const {
+    return HasActiveProfile() && FActiveProfile != FProfiles[FCurrentProfileIndex];
+}
+
+bool TProfileListEditor::IsModified() const { return Profiles() != FSaved; }
+
+bool TProfileListEditor::IsLastSaved(const TProfileSet& set) const {
+    std::vector<TProfile> profiles(set.Profiles, set.Profiles + std::min<int>(set.ProfileCount, MaxProfiles));
+    for (TProfile& p : profiles) NormaliseMotion(p);
+    return profiles == FSaved;
+}
+
+void TProfileListEditor::UpdateModified() {
+    const bool modified = IsModified();
+    if (modified == FModified) return;
+    FModified = modified;
+    emit modifiedChanged(modified);
+}
+
+void TProfileListEditor::SyncShownEntry() {
+    if (!HasActiveProfile()) return;
+    const QString name = ProfileNameText(FActiveProfile);
+    if (FEntries[FCurrentProfileIndex] == name) return;
+    FEntries[FCurrentProfileIndex] = name;
+    emit entryRenamed(FCurrentProfileIndex);
+}
+
+// --- edits of the shown profile --------------------------------------------------------
+
+void TProfileListEditor::Apply(const TProfile& edited, TEditKey key) {
+    if (!HasActiveProfile() || edited == FActiveProfile) return;
+    // Typing goes on: the step of the previous keystroke is replaced, not added to.
+    if (key.Continues(FLastEdit) && FHistory.CanUndo()) {
+        TProfile replaced{};
+        FHistory.Undo(replaced);
+    }
+    FActiveProfile = edited;
+    FHistory.AddVersion(FActiveProfile);
+    FLastEdit = key;
+    SyncShownEntry();
+    emit activeProfileEdited();
+    emit historyChanged();
+    UpdateModified();
+}
+
+void TProfileListEditor::SetProfileName(const QString& name) {
+    TProfile edited = FActiveProfile;
+    WriteProfileName(edited, name);
+    Apply(edited, {TEditKey::Rename});
+}
+
+void TProfileListEditor::SetPointerSpeed(int speed) {
+    TProfile edited = FActiveProfile;
+    edited.SwitchMotionSpeed.PointerSpeed = std::uint8_t(std::clamp(speed, 1, 10));
+    Apply(edited, {});
+}
+
+void TProfileListEditor::SetRampUpLevel(int level) {
+    TProfile edited = FActiveProfile;
+    edited.SwitchMotionSpeed.RampUpLevel = std::uint8_t(std::clamp(level, 0, 10));
+    Apply(edited, {});
+}
+
+void TProfileListEditor::SetShortPress(int switchIndex, const TSwitchBehavior& behavior) {
+    if (switchIndex < 0 || switchIndex >= SwitchCount) return;
+    TProfile edited = FActiveProfile;
+    TSwitchBehavior& press = edited.SwitchConfigs[switchIndex].ShortPress;
+    const bool typing =
+        press.SwitchType == TSwitchType::stKeySequence && behavior.SwitchType == TSwitchType::stKeySequence;
+    press = behavior;
+    Apply(edited, typing ? TEditKey{TEditKey::KeySequence, switchIndex} : TEditKey{});
+}
+
+void TProfileListEditor::SetInputSettings(const THIDInputConfig& input) {
+    TProfile edited = FActiveProfile;
+    edited.HIDInput = input;
+    Apply(edited, {});
+}
+
+void TProfileListEditor::SetOutputSettings(const THID_OutputConfig& output) {
+    TProfile edited = FActiveProfile;
+    edited.HIDOutput = output;
+    Apply(edited, {});
+}
+
+bool TProfileListEditor::Undo() {
+    TProfile restored{};
+    if (!FHistory.Undo(restored)) return false;
+    FActiveProfile = restored;
+    FLastEdit = {};
+    SyncShownEntry();
+    emit activeProfileRestored();
+    emit historyChanged();
+    UpdateModified();
+    return true;
+}
+
+bool TProfileListEditor::Redo() {
+    TProfile restored{};
+    if (!FHistory.Redo(restored)) return false;
+    FActiveProfile = restored;
+    FLastEdit = {};
+    SyncShownEntry();
+    emit activeProfileRestored();
+    emit historyChanged();
+    UpdateModified();
+    return true;
+}
+
+// --- the list --------------------------------------------------------------------------
 
 TSaveAnswer TProfileListEditor::AskSaveQuestion() const { return FSaveQuestion ? FSaveQuestion() : TSaveAnswer::No; }
 
@@ -49,58 +193,73 @@ void TProfileListEditor::AskToSaveToDevice() {
     if (AskSaveQuestion() == TSaveAnswer::Yes) SaveAllProfilesToDevice();
 }
 
-bool TProfileListEditor::IsActiveProfileModified() const {
-    return IsValid(CurrentProfileIndex) && ActiveProfile != FProfiles[CurrentProfileIndex];
-}
-
 void TProfileListEditor::LoadIntoEditor(int index) {
-    CurrentProfileIndex = index;
-    ActiveProfile = FProfiles[index];
-    ProfileHistory.LoadInitial(ActiveProfile);
-    FRecorded = ActiveProfile;
-    RescaleOlderMotionValues(ActiveProfile);
+    FCurrentProfileIndex = index;
+    FActiveProfile = FProfiles[index];
+    FHistory.LoadInitial(FActiveProfile);
+    FLastEdit = {};
     emit activeProfileShown();
     emit historyChanged();
 }
 
+void TProfileListEditor::ShowNothing() {
+    FCurrentProfileIndex = -1;
+    FActiveProfile.Clear();
+    FHistory.Clear();
+    FLastEdit = {};
+    emit activeProfileShown();
+    emit historyChanged();
+}
+
+void TProfileListEditor::StoreActiveProfileInList() {
+    if (!HasActiveProfile()) return;
+    FProfiles[FCurrentProfileIndex] = FActiveProfile;
+    SyncShownEntry();
+}
+
 void TProfileListEditor::SelectionChanged(int n) {
     FSelected = n;
+    // Back to the profile the editor still shows (after a cancelled change): its edits
+    // and its history stay as they are.
+    if (HasActiveProfile() && n == FCurrentProfileIndex) {
+        FLastProfileIndex = n;
+        return;
+    }
     // The edits belong to the profile the editor shows, which is the one selected before.
-    const int shown = CurrentProfileIndex;
+    const int shown = FCurrentProfileIndex;
     if (IsActiveProfileModified() && IsValid(FLastProfileIndex)) {
         const TProfile kept = FProfiles[shown];
-        if (FUiReader) FUiReader();
         switch (AskSaveQuestion()) {
         case TSaveAnswer::Cancel: return;
         case TSaveAnswer::Yes:
-            FProfiles[shown] = ActiveProfile;
-            FEntries[shown] = ProfileNameText(ActiveProfile);
-            emit entriesChanged();
+            StoreActiveProfileInList();
             SaveAllProfilesToDevice();
             break;
         case TSaveAnswer::No:
-            FProfiles[shown] = kept;
-            FEntries[shown] = ProfileNameText(kept);
-            emit entriesChanged();
+            FActiveProfile = kept;
+            SyncShownEntry();
             break;
         }
     }
     if (IsValid(n)) LoadIntoEditor(n);
     FLastProfileIndex = n;
+    UpdateModified();
 }
 
 void TProfileListEditor::AddProfile() {
     const QString base = QStringLiteral("New Profile");
     QString candidate = base;
     for (int counter = 1;;) {
-        const bool taken = std::any_of(FProfiles.begin(), FProfiles.end(), [&](const TProfile& p) {
-            return ProfileNameText(p).compare(candidate, Qt::CaseInsensitive) == 0;
+        const bool taken = std::any_of(FEntries.begin(), FEntries.end(), [&](const QString& name) {
+            return name.compare(candidate, Qt::CaseInsensitive) == 0;
         });
         if (!taken) break;
         candidate = QStringLiteral("%1 %2").arg(base).arg(++counter);
     }
-    FProfiles.push_back(NewProfile(candidate));
-    FEntries.append(candidate);
+    TProfile added = NewProfile(candidate);
+    NormaliseMotion(added);
+    FProfiles.push_back(added);
+    FEntries.append(ProfileNameText(added));
     FSelected = int(FProfiles.size()) - 1;
     emit entriesChanged();
     SelectionChanged(FSelected);
@@ -108,18 +267,54 @@ void TProfileListEditor::AddProfile() {
     AskToSaveToDevice();
 }
 
+QStringList TProfileListEditor::SwitchesPointingAt(int index) const {
+    QStringList switches;
+    const std::vector<TProfile> profiles = Profiles();
+    for (int p = 0; p < int(profiles.size()); ++p) {
+        if (p == index) continue;
+        const QString name = ProfileNameText(profiles[p]);
+        for (int s = 0; s < SwitchCount; ++s) {
+            const TSwitchConfig& config = profiles[p].SwitchConfigs[s];
+            if (ChangesToSpecificProfile(config.ShortPress) &&
+                config.ShortPress.ProfileChange.TargetProfileIndex == index)
+                switches << tr("%1: SW%2").arg(name).arg(s + 1);
+            if (ChangesToSpecificProfile(config.LongPress) &&
+                config.LongPress.ProfileChange.TargetProfileIndex == index)
+                switches << tr("%1: SW%2 (long press)").arg(name).arg(s + 1);
+        }
+    }
+    return switches;
+}
+
+void TProfileListEditor::RemapProfileTargets(const std::function<int(int)>& map) {
+    for (TProfile& profile : FProfiles) RemapTargetsOf(profile, map);
+    RemapTargetsOf(FActiveProfile, map);
+    FHistory.ChangeEveryVersion([&map](TProfile& version) { RemapTargetsOf(version, map); });
+}
+
 void TProfileListEditor::DeleteSelectedProfile() {
     const int i = FSelected;
     if (IsValid(i)) {
+        // Edits of a shown profile other than the deleted one stay in the list.
+        if (FCurrentProfileIndex != i) StoreActiveProfileInList();
+        const int count = int(FProfiles.size());
         FProfiles.erase(FProfiles.begin() + i);
         FEntries.removeAt(i);
+        FCurrentProfileIndex = -1;
+        RemapProfileTargets([i, count](int target) {
+            if (target == i) return -1;
+            return target > i && target < count ? target - 1 : target;
+        });
         FLastProfileIndex = -1;
         FSelected = FProfiles.empty() ? -1 : std::min(i, int(FProfiles.size()) - 1);
         emit entriesChanged();
         if (FSelected >= 0) {
             LoadIntoEditor(FSelected);
             FLastProfileIndex = FSelected;
+        } else {
+            ShowNothing();
         }
+        UpdateModified();
     }
     AskToSaveToDevice();
 }
@@ -132,163 +327,121 @@ void TProfileListEditor::MoveSelected(int delta) {
     const int j = i + delta;
     if (!IsValid(i) || !IsValid(j)) return;
     // The shown profile's edits move with it; they are stored where they belong.
-    const bool sameProfile = CurrentProfileIndex == i;
-    if (IsValid(CurrentProfileIndex)) FProfiles[CurrentProfileIndex] = ActiveProfile;
+    const bool sameProfile = FCurrentProfileIndex == i;
+    StoreActiveProfileInList();
     std::swap(FProfiles[i], FProfiles[j]);
     FEntries.swapItemsAt(i, j);
+    RemapProfileTargets([i, j](int target) { return target == i ? j : target == j ? i : target; });
     FSelected = j;
     FLastProfileIndex = j;
     emit entriesChanged();
-    CurrentProfileIndex = j;
-    ActiveProfile = FProfiles[j];
+    FCurrentProfileIndex = j;
+    FActiveProfile = FProfiles[j];
     if (!sameProfile) {
-        ProfileHistory.LoadInitial(ActiveProfile);
-        FRecorded = ActiveProfile;
+        FHistory.LoadInitial(FActiveProfile);
+        FLastEdit = {};
     }
     emit activeProfileShown();
     emit historyChanged();
+    UpdateModified();
     AskToSaveToDevice();
 }
 
-void TProfileListEditor::SetActiveProfileName(const QString& name) { SetProfileName(ActiveProfile, name); }
+// --- whole lists -----------------------------------------------------------------------
 
-void TProfileListEditor::ReadNameAndMotion(const QString& name, int pointerSpeed, int rampUpLevel) {
-    SetProfileName(ActiveProfile, name);
-    auto& motion = ActiveProfile.SwitchMotionSpeed;
-    motion.PointerSpeed = std::uint8_t(std::clamp(pointerSpeed, 1, 10));
-    motion.RampUpLevel = std::uint8_t(std::clamp(rampUpLevel, 0, 10));
-    if (motion.ScrollSpeed == 0) motion.ScrollSpeed = 6;
-}
-
-void TProfileListEditor::StoreActiveProfileInList() {
-    // Stored at the shown profile, not at the selected entry: after a cancelled
-    // selection change the two differ, and the selected profile must stay untouched.
-    if (FSelected < 0 || !IsValid(CurrentProfileIndex)) return;
-    FProfiles[CurrentProfileIndex] = ActiveProfile;
-    FEntries[CurrentProfileIndex] = ProfileNameText(ActiveProfile);
-    emit entriesChanged();
-}
-
-void TProfileListEditor::BuildProfileSetFromList() {
-    FProfileSet = veltramx::BuildProfileSetFromList(FProfiles, CurrentProfileIndex);
-}
-
-void TProfileListEditor::SaveAllProfilesToDevice() {
-    BuildProfileSetFromList();
-    emit sendProfileSet(FProfileSet);
-}
-
-void TProfileListEditor::SaveActiveProfileToDevice() {
-    StoreActiveProfileInList();
-    const int index = CurrentProfileIndex;
-    if (index >= 0 && index < MaxProfiles) {
-        // Slots between the set's last profile and this one are taken from the list,
-        // so the device never receives empty profiles in their place.
-        for (int k = FProfileSet.ProfileCount; k < index && k < int(FProfiles.size()); ++k)
-            FProfileSet.Profiles[k] = FProfiles[k];
-        FProfileSet.Profiles[index] = ActiveProfile;
-        if (FProfileSet.ProfileCount < index + 1) FProfileSet.ProfileCount = std::uint8_t(index + 1);
-        FProfileSet.ActiveProfileIndex = std::uint8_t(index);
-        if (index < FEntries.size()) {
-            FEntries[index] = ProfileNameText(ActiveProfile);
-            emit entriesChanged();
-        }
-    }
-    emit sendProfileSet(FProfileSet);
+void TProfileListEditor::SetList(std::vector<TProfile> profiles) {
+    for (TProfile& p : profiles) NormaliseMotion(p);
+    FProfiles = std::move(profiles);
+    FEntries.clear();
+    for (const TProfile& p : FProfiles) FEntries.append(ProfileNameText(p));
+    FSaved = FProfiles;
+    FPendingWrite.reset();
 }
 
 void TProfileListEditor::ShowSetFromDevice(const TProfileSet& set) {
     FProfileSet = set;
     const int count = std::min<int>(set.ProfileCount, MaxProfiles);
-    FProfiles.assign(set.Profiles, set.Profiles + count);
-    FEntries.clear();
-    for (const TProfile& p : FProfiles) FEntries.append(ProfileNameText(p));
+    SetList(std::vector<TProfile>(set.Profiles, set.Profiles + count));
     FSelected = count == 0 ? -1 : std::clamp<int>(set.ActiveProfileIndex, 0, count - 1);
     FLastProfileIndex = FSelected;
-    if (!IsValid(CurrentProfileIndex)) CurrentProfileIndex = 0;
     emit entriesChanged();
     // A new set shows a possibly different profile: its history starts afresh,
     // so an undo cannot bring back a snapshot of another profile.
-    if (count > 0) LoadIntoEditor(FSelected);
+    if (count > 0)
+        LoadIntoEditor(FSelected);
+    else
+        ShowNothing();
+    UpdateModified();
 }
 
-void TProfileListEditor::ClearProfiles() {
-    FProfiles.clear();
-    FEntries.clear();
+void TProfileListEditor::Clear() {
+    FProfileSet.Clear();
+    SetList({});
     FSelected = -1;
-    for (auto& config : ActiveProfile.SwitchConfigs) config.ShortPress.SwitchType = TSwitchType::stNone;
+    FLastProfileIndex = -1;
     emit entriesChanged();
+    ShowNothing();
+    UpdateModified();
 }
 
-QString TProfileListEditor::LoadProfilesFromFile(const QString& fileName) {
-    FProfiles.clear();
-    QString message;
-    if (QFileInfo::exists(fileName)) message = ReadProfileList(fileName);
-    CurrentProfileIndex = 0;
-    if (!FProfiles.empty()) ActiveProfile = FProfiles.front();
-    FEntries.clear();
-    for (const TProfile& p : FProfiles) FEntries.append(ProfileNameText(p));
-    FSelected = FProfiles.empty() ? -1 : 0;
-    emit entriesChanged();
-    SelectionChanged(FSelected);
-    BuildProfileSetFromList();
-    return message;
-}
-
-QString TProfileListEditor::ReadProfileList(const QString& fileName) {
-    TJson document;
+TLoadResult TProfileListEditor::LoadProfilesFromFile(const QString& fileName) {
+    std::vector<TProfile> profiles;
     try {
-        document = ParseDocumentText(ReadProfileFileText(fileName.toStdString()));
-    } catch (const EJsonReadError&) {
-        return QStringLiteral("Fehler: Datei beschädigt. Starte mit leerer Profil-Liste.");
+        profiles = ReadProfileListFile(fileName.toStdString());
     } catch (const std::exception& e) {
-        return QStringLiteral("Fehler beim Laden der Profile: ") + QString::fromStdString(e.what());
+        QString reason = QString::fromUtf8(e.what());
+        if (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
+        return {false, tr("The file %1 was not loaded: %2. The profile list is unchanged.")
+                           .arg(QFileInfo(fileName).fileName(), reason)};
     }
-    if (!document.is_array()) return QStringLiteral("Fehler: Datei beschädigt. Starte mit leerer Profil-Liste.");
-    // One entry per element; after a failing element the rest stay cleared profiles.
-    FProfiles.resize(document.size());
-    for (TProfile& p : FProfiles) p.Clear();
-    for (std::size_t i = 0; i < document.size(); ++i) {
-        try {
-            FProfiles[i].FromJSON(document[i]);
-        } catch (const std::exception& e) {
-            FProfiles[i].Clear();
-            return QStringLiteral("Fehler beim Laden der Profile: ") + QString::fromStdString(e.what());
-        }
-    }
-    return {};
+    SetList(std::move(profiles));
+    FSelected = FProfiles.empty() ? -1 : 0;
+    FLastProfileIndex = FSelected;
+    emit entriesChanged();
+    if (FSelected >= 0)
+        LoadIntoEditor(FSelected);
+    else
+        ShowNothing();
+    BuildProfileSetFromList();
+    UpdateModified();
+    return {true, {}};
 }
 
 void TProfileListEditor::SaveProfilesToFile(const QString& fileName) {
+    StoreActiveProfileInList();
     WriteProfileListFile(fileName.toStdString(), FProfiles);
+    FSaved = FProfiles;
+    UpdateModified();
 }
 
-void TProfileListEditor::RecordEdit() {
-    // Reading controls back without a change must not leave an undo step that does nothing.
-    if (ProfileHistory.Count() > 0 && ActiveProfile == FRecorded) return;
-    ProfileHistory.AddVersion(ActiveProfile);
-    FRecorded = ActiveProfile;
-    emit historyChanged();
+void TProfileListEditor::BuildProfileSetFromList() {
+    // The set keeps the identity (ID and name) of the one last read from the device, so a
+    // list written back unchanged leaves the device's set as it was.
+    TProfileSet set = veltramx::BuildProfileSetFromList(FProfiles, FCurrentProfileIndex);
+    set.ID = FProfileSet.ID;
+    std::memcpy(set.Name, FProfileSet.Name, NameLength);
+    FProfileSet = set;
 }
 
-bool TProfileListEditor::Undo() {
-    TProfile restored{};
-    if (!ProfileHistory.Undo(restored)) return false;
-    ActiveProfile = restored;
-    FRecorded = restored;
-    emit activeProfileRestored();
-    emit historyChanged();
-    return true;
+void TProfileListEditor::SaveAllProfilesToDevice() {
+    if (FProfiles.empty()) {
+        emit saveNotPossible(tr("There are no profiles to save."));
+        return;
+    }
+    if (FPendingWrite) {
+        emit saveNotPossible(tr("The profiles are still being written to the Veltra MX. Try again when it is done."));
+        return;
+    }
+    StoreActiveProfileInList();
+    BuildProfileSetFromList();
+    FPendingWrite = std::vector<TProfile>(FProfileSet.Profiles, FProfileSet.Profiles + FProfileSet.ProfileCount);
+    emit sendProfileSet(FProfileSet);
 }
 
-bool TProfileListEditor::Redo() {
-    TProfile restored{};
-    if (!ProfileHistory.Redo(restored)) return false;
-    ActiveProfile = restored;
-    FRecorded = restored;
-    emit activeProfileRestored();
-    emit historyChanged();
-    return true;
+void TProfileListEditor::DeviceWriteFinished(bool verified) {
+    if (verified && FPendingWrite) FSaved = *FPendingWrite;
+    FPendingWrite.reset();
+    UpdateModified();
 }
 
 }  // namespace veltramx

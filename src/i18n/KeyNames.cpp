@@ -6,11 +6,12 @@ namespace veltramx {
 
 namespace {
 
-QString ModifierPrefix(bool shift, bool ctrl, bool alt) {
+QString ModifierPrefix(bool shift, bool ctrl, bool alt, bool gui) {
     QString prefix;
     if (shift) prefix += TranslateText(TText::txKeyPrefixShift);
     if (ctrl) prefix += TranslateText(TText::txKeyPrefixCtrl);
     if (alt) prefix += TranslateText(TText::txKeyPrefixAlt);
+    if (gui) prefix += TranslateText(TText::txKeyPrefixWin);
     return prefix;
 }
 
@@ -60,7 +61,8 @@ QString VirtualKeyName(int key) {
 
 QString KeyComboToText(const THIDKeyConfig& keyCombo, const TKeyMappingList* mapping, const QString& lang) {
     const std::uint8_t modifiers = keyCombo.Modifiers;
-    const QString prefix = ModifierPrefix(modifiers & 0x02, modifiers & 0x01, modifiers & 0x04);
+    // The GUI (Windows, Super) key of either side shows; the other right-hand bits add nothing.
+    const QString prefix = ModifierPrefix(modifiers & 0x02, modifiers & 0x01, modifiers & 0x04, modifiers & 0x88);
     const int usage = keyCombo.Keys[0];
     const QString label = mapping ? mapping->HIDToLabel(usage, lang) : QStringLiteral("[HID %1]").arg(usage);
     if (usage != 0 && !label.isEmpty()) return prefix + label;
@@ -68,7 +70,8 @@ QString KeyComboToText(const THIDKeyConfig& keyCombo, const TKeyMappingList* map
 }
 
 QString VirtualKeyToText(int key, Qt::KeyboardModifiers shift) {
-    QString modifiers = ModifierPrefix(shift & Qt::ShiftModifier, shift & Qt::ControlModifier, shift & Qt::AltModifier);
+    QString modifiers = ModifierPrefix(shift & Qt::ShiftModifier, shift & Qt::ControlModifier, shift & Qt::AltModifier,
+                                       shift & Qt::MetaModifier);
     const QString name = VirtualKeyName(key);
     if (modifiers.isEmpty()) return name;
     modifiers.chop(1);

@@ -8,7 +8,7 @@
 
 namespace veltramx {
 
-// "Shift+Ctrl+A": the modifier prefixes (Shift, Ctrl, Alt) and the label of the
+// "Shift+Ctrl+A": the modifier prefixes (Shift, Ctrl, Alt, Win) and the label of the
 // first key in the given language; "[HID n]" for the key without a mapping.
 // A combination without a labelled key gives the prefixes alone.
 QString KeyComboToText(const THIDKeyConfig& keyCombo, const TKeyMappingList* mapping, const QString& lang);

@@ -116,6 +116,7 @@ namespace veltramx {
     X(txKeyPrefixShift, "Shift+")                                                                         \
     X(txKeyPrefixCtrl, "Ctrl+")                                                                           \
     X(txKeyPrefixAlt, "Alt+")                                                                             \
+    X(txKeyPrefixWin, "Win+")                                                                             \
     /* Output mode */                                                                                     \
     X(txOutputStandardHint, "Sends as mouse/keyboard via USB and Bluetooth.")                             \
     X(txOutputGamepadHint,                                                                                \

@@ -39,4 +39,8 @@ void TProfileHistory::Clear() {
     FCursor = -1;
 }
 
+void TProfileHistory::ChangeEveryVersion(const std::function<void(TProfile&)>& change) {
+    for (TProfile& version : FVersions) change(version);
+}
+
 }  // namespace veltramx

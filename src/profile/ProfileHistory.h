@@ -3,6 +3,7 @@
 
 #include "profile/ProfileTypes.h"
 
+#include <functional>
 #include <vector>
 
 namespace veltramx {
@@ -23,6 +24,9 @@ public:
     bool Undo(TProfile& profile);
     bool Redo(TProfile& profile);
     void Clear();
+    // Applies the same change to every kept version, so undo and redo stay true to a
+    // change made outside the history (a profile a switch points at moved in the list).
+    void ChangeEveryVersion(const std::function<void(TProfile&)>& change);
 
     int Count() const { return static_cast<int>(FVersions.size()); }
     int Cursor() const { return FCursor; }

@@ -3,6 +3,7 @@
 #include "i18n/KeyNames.h"
 #include "ui/KeyEventVirtualKey.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace veltramx {
@@ -10,13 +11,15 @@ namespace veltramx {
 namespace {
 
 constexpr int VirtualKeyTab = 9;
-constexpr int VirtualKeyF4 = 115;
 
+// HID modifier bits: left Ctrl, Shift, Alt and GUI. Qt reports the Super (Windows) key
+// as the Meta modifier.
 std::uint8_t ModifierMask(Qt::KeyboardModifiers shift) {
     std::uint8_t mask = 0;
     if (shift & Qt::ControlModifier) mask |= 0x01;
     if (shift & Qt::ShiftModifier) mask |= 0x02;
     if (shift & Qt::AltModifier) mask |= 0x04;
+    if (shift & Qt::MetaModifier) mask |= 0x08;
     return mask;
 }
 
@@ -34,6 +37,24 @@ TKeyCaptureEdit::TKeyCaptureEdit(QWidget* aOwner) : QLineEdit(aOwner) {
     FKeyCombo.Clear();
     setReadOnly(true);
     setFocusPolicy(Qt::StrongFocus);
+    if (!CanGrabKeyboard())
+        setToolTip(
+            tr("Key combinations the desktop keeps for itself, such as Alt+F4, Alt+Tab and combinations "
+               "with the Super (Windows) key, cannot be captured here on this desktop (Wayland)."));
+}
+
+bool TKeyCaptureEdit::CanGrabKeyboard() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TKeyCaptureEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (CanGrabKeyboard()) grabKeyboard();
+}
+
+void TKeyCaptureEdit::focusOutEvent(QFocusEvent* event) {
+    releaseKeyboard();
+    QLineEdit::focusOutEvent(event);
 }
 
 void TKeyCaptureEdit::SetKeyCombo(const THIDKeyConfig& keyCombo) {
@@ -82,13 +103,6 @@ void TKeyCaptureEdit::SetDisplayLang(const QString& lang) {
     if (lang == FLang) return;
     FLang = lang;
     UpdateDisplay();
-}
-
-bool TKeyCaptureEdit::CaptureCloseRequest(QWidget* window) {
-    auto* edit = window ? qobject_cast<TKeyCaptureEdit*>(window->focusWidget()) : nullptr;
-    if (!edit) return false;
-    edit->HandleVirtualKeyDown(VirtualKeyF4, Qt::AltModifier);
-    return true;
 }
 
 bool TKeyCaptureEdit::event(QEvent* event) {

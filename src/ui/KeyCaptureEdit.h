@@ -1,4 +1,8 @@
 // A read-only field in which the user defines a key combination by pressing it.
+// While it has the focus it holds the keyboard, so combinations the desktop would
+// otherwise take for itself (Alt+F4, Alt+Tab, Super+...) reach it; it lets go when it
+// loses the focus. Where the platform gives no such grab (Wayland), its tooltip says
+// which combinations cannot be captured.
 #pragma once
 
 #include "i18n/KeyMapping.h"
@@ -22,7 +26,7 @@ public:
     void SetKeyCombo(const THIDKeyConfig& keyCombo);
     void ClearKeyCombo();
 
-    // Captures a key the window hands over (Tab, Alt+F4) and reports it.
+    // Captures a key the window hands over (Tab) and reports it.
     void HandleVirtualKeyDown(int key, Qt::KeyboardModifiers shift);
 
     void UpdateDisplay();
@@ -34,14 +38,14 @@ public:
     TKeyComboChangedEvent OnKeyComboChanged() const { return FOnKeyComboChanged; }
     void SetOnKeyComboChanged(TKeyComboChangedEvent handler) { FOnKeyComboChanged = std::move(handler); }
 
-    // For the window's close handler: while a capture field of the window has the
-    // focus, a close request (Alt+F4) is captured as Alt+F4 and must be refused.
-    // Returns true when it was captured.
-    static bool CaptureCloseRequest(QWidget* window);
+    // False where the platform cannot hand the whole keyboard to one field (Wayland).
+    static bool CanGrabKeyboard();
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void CaptureKey(int key, char32_t keyChar, Qt::KeyboardModifiers shift);

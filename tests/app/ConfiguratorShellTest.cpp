@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/ConfiguratorShell.h"
@@ -51,6 +52,9 @@ protected:
         TMainformDialogs dialogs;
         dialogs.Message = [this](const QString& text) { FMessages << text; };
         dialogs.SaveQuestion = [] { return TSaveAnswer::No; };
+        // A message box would wait for a click that never comes: changes are kept.
+        dialogs.UnsavedQuestion = [](const QString&, const QString&) { return TSaveAnswer::Cancel; };
+        dialogs.OpenProfileFile = [this](const QString&) { return FFileToOpen; };
         FWindow->SetDialogs(dialogs);
         FShell = std::make_unique<TConfiguratorShell>(*FWindow);
         FWindow->show();
@@ -69,19 +73,20 @@ protected:
     std::unique_ptr<TMainform> FWindow;
     std::unique_ptr<TConfiguratorShell> FShell;
     QStringList FMessages;
+    QString FFileToOpen;
 };
 
 TEST_F(SessionTest, ConnectShowEditAndSaveToTheDevice) {
     SetTimeScale(0.05);
     StartSim({"--set", "1"});
     StartWindow();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !FWindow->Editor().FProfiles.empty(); }, 10000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !FWindow->Editor().ProfileCount() == 0; }, 10000));
     EXPECT_TRUE(FCentre.Names.contains("device_connected"));
     auto* ports = FWindow->findChild<QComboBox*>("ComboBoxPorts");
     ASSERT_NE(ports, nullptr);
     EXPECT_EQ(ports->currentText(), FShell->Controller().Ports().value(0));
     EXPECT_EQ(ports->count(), 1);
-    const std::size_t count = FWindow->Editor().FProfiles.size();
+    const int count = FWindow->Editor().ProfileCount();
 
     auto* name = FWindow->findChild<QLineEdit*>("EditProfileName");
     ASSERT_NE(name, nullptr);
@@ -93,6 +98,29 @@ TEST_F(SessionTest, ConnectShowEditAndSaveToTheDevice) {
     ASSERT_TRUE(ProcessEventsUntil([&] { return NameToUtf8(StoredSet().Profiles[0].ProfileName) == "Therapy"; }));
     EXPECT_EQ(StoredSet().ProfileCount, count);
     EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join('\n').toStdString();
+}
+
+TEST_F(SessionTest, ADamagedFileChangesNothingAndSavingWritesBackTheSameSet) {
+    SetTimeScale(0.05);
+    StartSim({"--set", "1"});
+    StartWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return FWindow->Editor().ProfileCount() > 0; }, 10000));
+    const std::string stored = test::ReadFile(FSysfs.File("profiles.set"));
+    const QStringList shown = FWindow->Editor().EntryTexts();
+
+    test::WriteFile(FSysfs.File("damaged.profj"), "{\"a\":1}");
+    FFileToOpen = QString::fromStdString(FSysfs.File("damaged.profj").string());
+    FWindow->findChild<QAction*>("SpeedButton2")->trigger();
+    ASSERT_EQ(FMessages.size(), 1);
+    EXPECT_TRUE(FMessages[0].contains("was not loaded")) << FMessages[0].toStdString();
+    EXPECT_EQ(FWindow->Editor().EntryTexts(), shown);
+
+    QTest::mouseClick(FWindow->findChild<QPushButton*>("ButtonSendAll"), Qt::LeftButton);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !FWindow->statusBar()->currentMessage().isEmpty(); }));
+    EXPECT_EQ(FWindow->statusBar()->currentMessage(), "Saved to Veltra MX: read back and verified.");
+    EXPECT_EQ(test::ReadFile(FSysfs.File("profiles.set")), stored) << "the adapter holds the set it held";
+    EXPECT_FALSE(FWindow->isWindowModified());
+    EXPECT_EQ(FMessages.size(), 1);
 }
 
 TEST_F(SessionTest, WindowStaysResponsiveWhileTheAdapterIsSilent) {
@@ -111,7 +139,7 @@ TEST_F(SessionTest, WindowStaysResponsiveWhileTheAdapterIsSilent) {
     QTest::mouseClick(add, Qt::LeftButton);
     QTest::mouseClick(add, Qt::LeftButton);
     test::ProcessEventsFor(50);
-    EXPECT_EQ(FWindow->Editor().FProfiles.size(), 2u);  // clicks handled while the exchange waits
+    EXPECT_EQ(FWindow->Editor().ProfileCount(), 2);  // clicks handled while the exchange waits
     EXPECT_TRUE(FMessages.isEmpty());
 }
 

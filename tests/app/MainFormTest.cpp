@@ -18,8 +18,10 @@
 #include "app/MainForm.h"
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
+#include "profile/ProfileDocument.h"
 #include "support/DemoProfiles.h"
 #include "support/FakeDeviceConnection.h"
+#include "support/ProfileBuilders.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
 #include "support/TypeText.h"
@@ -43,6 +45,13 @@ struct TWidgetApp {
 class MainFormTest : public ::testing::Test {
 protected:
     MainFormTest() {
+        Window.SetDialogs(Dialogs());
+        Window.SetDeviceConnection(&Device);
+        emit Device.profilesLoaded(test::DemoProfileSet());
+    }
+
+    // Dialogs that answer from the queues and record what they were asked.
+    TMainformDialogs Dialogs() {
         TMainformDialogs dialogs;
         dialogs.SaveQuestion = [this] {
             ++SaveQuestions;
@@ -51,16 +60,34 @@ protected:
             Answers.pop_front();
             return a;
         };
-        dialogs.Confirm = [this](const QString& q) {
+        dialogs.UnsavedQuestion = [this](const QString& question, const QString& saveButton) {
+            UnsavedQuestions << question;
+            SaveButtons << saveButton;
+            if (UnsavedAnswers.empty()) return TSaveAnswer::Cancel;
+            const TSaveAnswer a = UnsavedAnswers.front();
+            UnsavedAnswers.pop_front();
+            return a;
+        };
+        dialogs.Confirm = [this](const QString& q, bool defaultNo) {
             Confirmations << q;
+            ConfirmDefaultsNo.push_back(defaultNo);
             return ConfirmAnswer;
         };
         dialogs.Message = [this](const QString& text) { Messages << text; };
         dialogs.OpenProfileFile = [this](const QString&) { return FileToOpen; };
         dialogs.SaveProfileFile = [this](const QString&) { return FileToSave; };
-        Window.SetDialogs(dialogs);
-        Window.SetDeviceConnection(&Device);
+        return dialogs;
+    }
+
+    // The adapter connected with the demo set, the list as it read it.
+    void Reset() {
+        Device.SetConnected(true);
+        UnsavedAnswers = {TSaveAnswer::No};
+        Window.findChild<QAction*>("ActionLoadfromVeltra")->trigger();
         emit Device.profilesLoaded(test::DemoProfileSet());
+        UnsavedAnswers.clear();
+        UnsavedQuestions.clear();
+        Device.Written.clear();
     }
 
     template <typename T>
@@ -80,7 +107,7 @@ protected:
         for (int i = 0; combo && i < combo->count(); ++i) entries << combo->itemText(i);
         return entries;
     }
-    TProfile& Active() { return Window.Editor().ActiveProfile; }
+    const TProfile& Active() { return Window.Editor().ActiveProfile(); }
     TSwitchBehavior Shown(int sw) { return Active().SwitchConfigs[sw].ShortPress; }
     void ClickSwitch(int sw) { Window.DeviceView()->SwitchButton(sw)->click(); }
     void Select(int row) { Find<QListWidget>("ListBoxProfiles")->setCurrentRow(row); }
@@ -91,12 +118,21 @@ protected:
         return texts;
     }
 
+    // An edit the list holds and no adapter or file does.
+    void EditSomething() { Window.InputRow()->ButtonUSB()->click(); }
+    void ShowWindow() {
+        Window.show();
+        Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    }
+
     TWidgetApp App;
     test::TFakeDeviceConnection Device;
     TMainform Window;
-    std::deque<TSaveAnswer> Answers;
+    std::deque<TSaveAnswer> Answers, UnsavedAnswers;
     int SaveQuestions = 0;
-    QStringList Confirmations, Messages;
+    QStringList Confirmations, Messages, UnsavedQuestions, SaveButtons;
+    std::vector<bool> ConfirmDefaultsNo;
     bool ConfirmAnswer = false;
     QString FileToOpen, FileToSave;
 };
@@ -115,7 +151,8 @@ TEST_F(MainFormTest, ClickingASwitchShowsItWithoutChangingTheProfile) {
     EXPECT_EQ(Row("ComboBox_Direction")->currentText(), "Left");
     EXPECT_TRUE(Find<QWidget>("Layout_Panels")->isVisibleTo(&Window));
     EXPECT_EQ(Active(), before);
-    EXPECT_FALSE(Window.Editor().ProfileHistory.CanUndo());
+    EXPECT_FALSE(Window.Editor().CanUndo());
+    EXPECT_FALSE(Window.isWindowModified());
     EXPECT_EQ(Window.DeviceView()->SwitchGlow(2)->color(), theme::Current().Selected);
     EXPECT_TRUE(Window.DeviceView()->SwitchGlow(2)->isEnabled());
 }
@@ -191,7 +228,10 @@ TEST_F(MainFormTest, EveryTypeBuildsItsRowsAndCaption) {
             EXPECT_EQ(Window.DeviceView()->SwitchButton(7)->text(), c.ButtonCaption);
         }
     }
-    EXPECT_FALSE(Window.Editor().ProfileHistory.CanUndo()) << "a type change records no undo version";
+    ASSERT_TRUE(Window.Editor().CanUndo()) << "a type change is an edit like any other";
+    Window.findChild<QAction*>("ActionUndo")->trigger();
+    EXPECT_EQ(Shown(7).SwitchType, TSwitchType::stChangeProfile);
+    EXPECT_EQ(Find<QComboBox>("ComboBox_Type")->currentText(), "Change Profile");
 }
 
 TEST_F(MainFormTest, MouseButtonRowsReadBackIntoTheCaption) {
@@ -322,7 +362,7 @@ TEST_F(MainFormTest, KeyGroupRadiosFollowTheToggleMode) {
         EXPECT_EQ(Find<QAbstractButton>("RadioButton_JMC_While")->isChecked(), !toggle);
         Find<QPushButton>("Button2")->click();
         EXPECT_EQ(Active().HIDInput.KeyboardMotionControlToggleMode, toggle) << "closing keeps the mode";
-        EXPECT_FALSE(Window.Editor().ProfileHistory.CanUndo()) << "showing records nothing";
+        EXPECT_FALSE(Window.Editor().CanUndo()) << "showing records nothing";
     }
 }
 
@@ -351,9 +391,9 @@ TEST_F(MainFormTest, ListOperationsWithEachAnswer) {
         TSaveAnswer Answer;
         size_t Writes;
     };
+    ConfirmAnswer = true;
     for (const Case c : {Case{TSaveAnswer::Yes, 1}, Case{TSaveAnswer::No, 0}, Case{TSaveAnswer::Cancel, 0}}) {
-        emit Device.profilesLoaded(test::DemoProfileSet());
-        Device.Written.clear();
+        Reset();
         Answers = {c.Answer};
         Find<QPushButton>("ButtonAddProfile")->click();
         EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming", "Reading", "New Profile"}));
@@ -373,14 +413,14 @@ TEST_F(MainFormTest, ListOperationsWithEachAnswer) {
 
 TEST_F(MainFormTest, CancelKeepsTheNewSelectionAndTheEditedProfile) {
     auto* name = Find<QLineEdit>("EditProfileName");
-    name->setText("Office 2");
+    QTest::keyClicks(name, " 2");
     Answers = {TSaveAnswer::Cancel};
     Select(2);
     EXPECT_EQ(SaveQuestions, 1);
     EXPECT_EQ(Find<QListWidget>("ListBoxProfiles")->currentRow(), 2);
     EXPECT_EQ(name->text(), "Office 2");
     EXPECT_EQ(TProfileListEditor::ProfileNameText(Active()), "Office 2");
-    EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming", "Reading"}));
+    EXPECT_EQ(ListTexts(), QStringList({"Office 2", "Gaming", "Reading"}));
     Answers = {TSaveAnswer::Yes};
     Select(1);
     EXPECT_EQ(ListTexts(), QStringList({"Office 2", "Gaming", "Reading"}));
@@ -388,13 +428,23 @@ TEST_F(MainFormTest, CancelKeepsTheNewSelectionAndTheEditedProfile) {
     EXPECT_EQ(Device.Written[0].ProfileCount, 3);
 }
 
-TEST_F(MainFormTest, NameIsFittedToTheDisplay) {
+TEST_F(MainFormTest, NameShowsTheRoomLeftAndTheListAndDisplayFollowIt) {
     auto* name = Find<QLineEdit>("EditProfileName");
-    name->setText("WWWWWWWWWWWWWWWWWWWW");
-    EXPECT_LT(name->text().size(), 20);
-    EXPECT_LE(QFontMetrics(TDevicePicture::DisplayFont()).horizontalAdvance(name->text()), 128);
-    EXPECT_EQ(TProfileListEditor::ProfileNameText(Active()), name->text());
-    EXPECT_EQ(Find<QLabel>("DisplayLabel")->text(), "Office") << "the display keeps the old name until stored";
+    auto* room = Find<QLabel>("NameRoom");
+    EXPECT_EQ(room->text(), "Characters left: 9");
+    QTest::keyClicks(name, " and more");
+    EXPECT_EQ(ListTexts().first(), "Office and more");
+    EXPECT_EQ(Find<QLabel>("DisplayLabel")->text(), "Office and more");
+    EXPECT_EQ(room->text(), "No characters left: the Veltra MX shows 15 at most");
+    EXPECT_EQ(name->accessibleDescription(), room->text());
+    QTest::keyClicks(name, "!");
+    EXPECT_EQ(name->text(), "Office and more") << "15 characters are all the adapter keeps";
+    EXPECT_EQ(TProfileListEditor::ProfileNameText(Active()), "Office and more");
+    EXPECT_TRUE(Window.isWindowModified());
+    Window.findChild<QAction*>("ActionUndo")->trigger();
+    EXPECT_EQ(name->text(), "Office") << "the typing was one undo step";
+    EXPECT_EQ(ListTexts().first(), "Office");
+    EXPECT_FALSE(Window.isWindowModified());
 }
 
 TEST_F(MainFormTest, NameRefusesCharactersTheAdapterCannotShowWithAHint) {
@@ -407,29 +457,37 @@ TEST_F(MainFormTest, NameRefusesCharactersTheAdapterCannotShowWithAHint) {
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("\u017a"))) << QToolTip::text().toStdString();
 }
 
-TEST_F(MainFormTest, FileLoadErrorsAreShown) {
+TEST_F(MainFormTest, AFileThatCannotBeLoadedChangesNothing) {
     test::TempDir dir;
     const auto corrupt = dir.File("corrupt.profj");
     test::WriteFile(corrupt, "{\"not\":\"a list\"}");
     FileToOpen = QString::fromStdString(corrupt.string());
     Window.findChild<QAction*>("SpeedButton2")->trigger();
-    EXPECT_EQ(Messages, QStringList({"Fehler: Datei beschädigt. Starte mit leerer Profil-Liste."}));
-    EXPECT_TRUE(ListTexts().isEmpty());
-    EXPECT_TRUE(Find<QLabel>("EmptyListHint")->isVisibleTo(&Window));
-    EXPECT_TRUE(Device.Written.empty());
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].startsWith("The file corrupt.profj was not loaded: ")) << Messages[0].toStdString();
+    EXPECT_TRUE(Messages[0].endsWith("The profile list is unchanged."));
+    EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming", "Reading"}));
+    EXPECT_EQ(Find<QLineEdit>("EditProfileName")->text(), "Office");
+    EXPECT_FALSE(Window.isWindowModified());
+    Window.findChild<QAction*>("ActionSaveProfilestoVeltra")->trigger();
+    ASSERT_EQ(Device.Written.size(), 1u);
+    EXPECT_EQ(Device.Written[0].ProfileCount, 3);
+    EXPECT_EQ(Device.Written[0].Profiles[0], Window.Editor().Profiles()[0]);
 
-    emit Device.profilesLoaded(test::DemoProfileSet());
     FileToSave = QString::fromStdString(dir.File("saved.profj").string());
     Window.findChild<QAction*>("ActionSaveProfile")->trigger();
+    emit Device.profilesLoaded(test::OtherProfileSet());
     FileToOpen = FileToSave;
     Window.findChild<QAction*>("SpeedButton2")->trigger();
     EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming", "Reading"}));
     EXPECT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(UnsavedQuestions.isEmpty());
 }
 
 TEST_F(MainFormTest, SwitchSocketTestAsksFirst) {
     Window.DeviceView()->Picture()->SwitchArea(5)->clicked(5);
     EXPECT_EQ(Confirmations, QStringList({"Perform action for switch 6 on Veltra MX?"}));
+    EXPECT_EQ(ConfirmDefaultsNo, std::vector<bool>({false}));
     EXPECT_TRUE(Device.SwitchTests.empty());
     ConfirmAnswer = true;
     Select(1);
@@ -452,22 +510,8 @@ TEST_F(MainFormTest, PictureHotSpotsLightUpAndPressFrontButtons) {
     EXPECT_EQ(Device.FrontButtons, std::vector<int>({1, 0, 2}));
 }
 
-TEST_F(MainFormTest, DeviceActionsFollowTheConnection) {
-    auto* save = Window.findChild<QAction*>("ActionSaveProfilestoVeltra");
-    EXPECT_TRUE(save->isEnabled());
-    save->trigger();
-    ASSERT_EQ(Device.Written.size(), 1u);
-    Device.Connected = false;
-    emit Device.connectedChanged(false);
-    EXPECT_FALSE(save->isEnabled());
-    EXPECT_FALSE(Window.findChild<QAction*>("ActionLoadfromVeltra")->isEnabled());
-    EXPECT_TRUE(ListTexts().isEmpty());
-    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "None");
-}
-
 TEST_F(MainFormTest, SavingWithoutADeviceSaysSo) {
-    Device.Connected = false;
-    emit Device.connectedChanged(false);
+    Device.SetConnected(false);
     Answers = {TSaveAnswer::Yes};
     Find<QPushButton>("ButtonAddProfile")->click();
     EXPECT_EQ(Messages, QStringList({"No Veltra MX is connected. The profiles were not saved to the device."}));
@@ -494,26 +538,233 @@ TEST(SplashTest, GoesAwayAfterItsTimeFromTheFirstPaint) {
     EXPECT_TRUE(splash.IsInitialized());
 }
 
-TEST_F(MainFormTest, TabAndAltF4AreCapturedByKeyFields) {
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    Window.InputRow()->ButtonFX()->click();
+TEST_F(MainFormTest, TitleMarksChangesSavedNowhere) {
+    EXPECT_TRUE(Window.windowTitle().endsWith("[*]"));
+    EXPECT_FALSE(Window.isWindowModified());
+    EditSomething();
+    EXPECT_TRUE(Window.isWindowModified());
+    auto* save = Window.findChild<QAction*>("ActionSaveProfilestoVeltra");
+    save->trigger();
+    EXPECT_FALSE(Window.isWindowModified()) << "written and verified";
+    EditSomething();
+    Device.AnswerWrites = false;
+    save->trigger();
+    EXPECT_FALSE(save->isEnabled()) << "while the write runs";
+    Device.FinishWrite(false);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(Window.isWindowModified()) << "a write that was not verified saved nothing";
+}
+
+// Every way in which changes saved nowhere could go, with each answer to the question.
+TEST_F(MainFormTest, UnsavedChangesAreNeverDroppedWithoutAQuestion) {
+    test::TempDir dir;
+    const TProfileSet other = test::OtherProfileSet();
+    const QString otherFile = QString::fromStdString(dir.File("other.profj").string());
+    test::WriteFile(dir.File("other.profj"), ProfileListToText({other.Profiles[0], other.Profiles[1]}));
+    const QStringList ours = {"Office", "Gaming", "Reading"}, theirs = {"Other A", "Other B"};
+    struct Case {
+        const char* Situation;
+        TSaveAnswer Answer;
+        std::size_t Writes;
+        QStringList List;
+        bool Modified;
+        bool Open;
+    };
+    const std::vector<Case> cases = {
+        {"close", TSaveAnswer::Yes, 1, ours, false, false},
+        {"close", TSaveAnswer::No, 0, ours, true, false},
+        {"close", TSaveAnswer::Cancel, 0, ours, true, true},
+        {"load from device", TSaveAnswer::Yes, 1, ours, false, true},
+        {"load from device", TSaveAnswer::No, 0, theirs, false, true},
+        {"load from device", TSaveAnswer::Cancel, 0, ours, true, true},
+        {"load file", TSaveAnswer::Yes, 1, theirs, false, true},
+        {"load file", TSaveAnswer::No, 0, theirs, false, true},
+        {"load file", TSaveAnswer::Cancel, 0, ours, true, true},
+    };
+    for (const Case& c : cases) {
+        const std::string situation = c.Situation;
+        test::TFakeDeviceConnection device;
+        TMainform window;
+        window.SetDialogs(Dialogs());
+        window.SetDeviceConnection(&device);
+        emit device.profilesLoaded(test::DemoProfileSet());
+        window.show();
+        window.InputRow()->ButtonUSB()->click();
+        UnsavedQuestions.clear();
+        UnsavedAnswers = {c.Answer};
+        if (situation == "close") {
+            window.close();
+            QCoreApplication::processEvents();
+        } else if (situation == "load from device") {
+            window.findChild<QAction*>("ActionLoadfromVeltra")->trigger();
+            EXPECT_EQ(device.ReadRequests, c.List == theirs ? 1 : 0) << situation;
+            if (device.ReadRequests > 0) emit device.profilesLoaded(other);
+        } else {
+            FileToOpen = otherFile;
+            window.findChild<QAction*>("SpeedButton2")->trigger();
+        }
+        EXPECT_EQ(UnsavedQuestions.size(), 1) << situation;
+        EXPECT_EQ(SaveButtons.last(), "Save to Device") << situation;
+        EXPECT_EQ(device.Written.size(), c.Writes) << situation << int(c.Answer);
+        EXPECT_EQ(window.Editor().EntryTexts(), c.List) << situation << int(c.Answer);
+        EXPECT_EQ(window.isWindowModified(), c.Modified) << situation << int(c.Answer);
+        EXPECT_EQ(window.isVisible(), c.Open) << situation << int(c.Answer);
+        if (c.Writes > 0) {
+            EXPECT_EQ(device.Written[0].Profiles[0].HIDInput.EnabledUSB, 0) << situation << ": the edit was saved";
+        }
+    }
+}
+
+TEST_F(MainFormTest, WithoutAnAdapterTheChangesCanGoToAFile) {
+    test::TempDir dir;
+    EditSomething();
+    Device.SetConnected(false);
+    FileToSave = QString::fromStdString(dir.File("kept.profj").string());
+    UnsavedAnswers = {TSaveAnswer::Yes};
+    ShowWindow();
+    EXPECT_TRUE(Window.close());
+    EXPECT_EQ(SaveButtons, QStringList({"Save to File…"}));
+    EXPECT_EQ(ReadProfileListFile(dir.File("kept.profj")).at(0).HIDInput.EnabledUSB, 0);
+}
+
+TEST_F(MainFormTest, UnplugWithChangesKeepsThemAndAReadAsksBeforeOtherProfilesReplaceThem) {
+    struct Case {
+        TSaveAnswer Answer;
+        QStringList List;
+        std::size_t Writes;
+        bool Modified;
+    };
+    const QStringList ours = {"Office", "Gaming", "Reading"};
+    for (const Case& c :
+         {Case{TSaveAnswer::Yes, ours, 1, false}, Case{TSaveAnswer::No, {"Other A", "Other B"}, 0, false},
+          Case{TSaveAnswer::Cancel, ours, 0, true}}) {
+        Reset();
+        EditSomething();
+        Device.SetConnected(false);
+        EXPECT_EQ(ListTexts(), ours);
+        EXPECT_EQ(Active().HIDInput.EnabledUSB, 0) << "the edit stays";
+        EXPECT_TRUE(Window.isWindowModified());
+        EXPECT_TRUE(Find<QLabel>("ConnectionState")->isVisibleTo(&Window)) << "no adapter is connected";
+        EXPECT_FALSE(Window.findChild<QAction*>("ActionSaveProfilestoVeltra")->isEnabled());
+        EXPECT_TRUE(Window.Editor().CanUndo());
+
+        Device.SetConnected(true);
+        EXPECT_FALSE(Find<QLabel>("ConnectionState")->isVisibleTo(&Window));
+        emit Device.profilesLoaded(test::DemoProfileSet());
+        EXPECT_TRUE(UnsavedQuestions.isEmpty()) << "the adapter holds what the changes were made to";
+        EXPECT_EQ(Active().HIDInput.EnabledUSB, 0);
+        UnsavedAnswers = {c.Answer};
+        emit Device.profilesLoaded(test::OtherProfileSet());
+        ASSERT_EQ(UnsavedQuestions.size(), 1);
+        EXPECT_TRUE(UnsavedQuestions[0].contains("would replace the changes"));
+        EXPECT_EQ(ListTexts(), c.List) << int(c.Answer);
+        EXPECT_EQ(Device.Written.size(), c.Writes) << int(c.Answer);
+        EXPECT_EQ(Window.isWindowModified(), c.Modified) << int(c.Answer);
+    }
+}
+
+TEST_F(MainFormTest, UnplugWithoutChangesClearsEveryControl) {
+    ClickSwitch(2);
+    Find<QAbstractButton>("Switch_Disable_MouseButton")->click();
+    Window.findChild<QAction*>("ActionUndo")->trigger();
+    Device.SetConnected(false);
+    EXPECT_TRUE(ListTexts().isEmpty());
+    EXPECT_TRUE(Find<QLabel>("EmptyListHint")->isVisibleTo(&Window));
+    EXPECT_TRUE(Find<QLineEdit>("EditProfileName")->text().isEmpty());
+    EXPECT_FALSE(Find<QLineEdit>("EditProfileName")->isEnabled());
+    EXPECT_TRUE(Find<QLabel>("DisplayLabel")->text().isEmpty());
+    for (int i = 0; i < SwitchCount; ++i) {
+        EXPECT_EQ(Window.DeviceView()->SwitchButton(i)->text(), "None") << i;
+        EXPECT_FALSE(Window.DeviceView()->SwitchGlow(i)->isEnabled()) << i << ": no long-press or selection glow";
+        EXPECT_FALSE(Window.DeviceView()->SwitchButton(i)->isEnabled()) << i;
+    }
+    EXPECT_FALSE(Find<QWidget>("Layout_Panels")->isVisibleTo(&Window));
+    EXPECT_FALSE(Find<QWidget>("RectangleMotionSettings")->isVisibleTo(&Window));
+    EXPECT_EQ(Window.InputRow()->LineUSB(), theme::Current().SwitchedOff);
+    EXPECT_FALSE(Window.InputRow()->GlowBT()->isEnabled());
+    EXPECT_EQ(Window.OutputRow()->OutputMode()->currentIndex(), 0);
+    EXPECT_FALSE(Find<QWidget>("Button_BTHost")->isEnabled());
+    EXPECT_EQ(Find<QSpinBox>("SpinBox_MouseFilter")->value(), 0);
+    EXPECT_FALSE(Find<QAbstractButton>("Switch_Disable_MouseButton")->isChecked());
+    EXPECT_FALSE(Window.findChild<QAction*>("ActionUndo")->isEnabled());
+    EXPECT_FALSE(Window.isWindowModified());
+    Window.findChild<QAction*>("ActionUndo")->trigger();
+    EXPECT_EQ(Active(), test::ClearedProfile()) << "no orphan profile comes back";
+
+    Device.SetConnected(true);
+    emit Device.profilesLoaded(test::OtherProfileSet());
+    EXPECT_TRUE(UnsavedQuestions.isEmpty());
+    EXPECT_EQ(ListTexts(), QStringList({"Other A", "Other B"}));
+    EXPECT_TRUE(Find<QLineEdit>("EditProfileName")->isEnabled());
+}
+
+TEST_F(MainFormTest, TheCloseRequestClosesAlsoWithAKeyFieldFocused) {
+    ShowWindow();
     auto* name = Find<QLineEdit>("EditProfileName");
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Tab);
     EXPECT_TRUE(name->hasFocus()) << "Tab does not move the focus";
 
-    TKeyCaptureEdit* key = Window.InputPanel()->KeyComboMC();
-    Find<QAbstractButton>("Switch_Enable_MC")->click();
+    ClickSwitch(0);
+    TKeyCaptureEdit* key = Window.SwitchPanel()->KeyComboEdit();
+    ASSERT_NE(key, nullptr);
     key->setFocus();
+    EXPECT_EQ(QWidget::keyboardGrabber(), key) << "the field holds the keyboard, so the desktop's keys reach it";
+    QTest::keyClick(key, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(Shown(0).KeyCombination.HIDKeyConfig.Modifiers, 0x04);
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "Key Combi\n[Alt+F4]");
     QTest::keyClick(key, Qt::Key_Tab);
     EXPECT_EQ(key->text(), "Tab");
     EXPECT_TRUE(key->hasFocus());
-    EXPECT_FALSE(Window.close());
-    EXPECT_TRUE(Window.isVisible());
-    EXPECT_EQ(key->text(), "Alt + F4");
-    name->setFocus();
+    UnsavedAnswers = {TSaveAnswer::No};
     EXPECT_TRUE(Window.close());
+    EXPECT_FALSE(Window.isVisible());
+    EXPECT_EQ(UnsavedQuestions.size(), 1);
+}
+
+TEST_F(MainFormTest, DeletingAsksAndNamesTheSwitchesThatChangeToTheProfile) {
+    Select(1);  // Gaming: Office's SW5 changes to it
+    Find<QPushButton>("ButtonMoveDown")->click();
+    EXPECT_EQ(ListTexts(), QStringList({"Office", "Reading", "Gaming"}));
+    Find<QPushButton>("ButtonDeleteProfile")->click();
+    ASSERT_EQ(Confirmations.size(), 1);
+    EXPECT_EQ(Confirmations[0],
+              "Delete the profile \"Gaming\"? These switches change to it and will then do nothing: Office: SW5.");
+    EXPECT_EQ(ConfirmDefaultsNo, std::vector<bool>({true}));
+    EXPECT_EQ(ListTexts(), QStringList({"Office", "Reading", "Gaming"}));
+    EXPECT_EQ(SaveQuestions, 1) << "only the move's; nothing was deleted";
+
+    ConfirmAnswer = true;
+    Select(1);
+    Find<QPushButton>("ButtonDeleteProfile")->click();
+    EXPECT_EQ(Confirmations.last(), "Delete the profile \"Reading\"?");
+    EXPECT_EQ(ListTexts(), QStringList({"Office", "Gaming"}));
+    Select(0);
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(4)->text(), QString::fromUtf8("Change Profile\n→ Gaming"))
+        << "the switch still changes to the profile it did";
+}
+
+TEST_F(MainFormTest, ConsumerControlStoresWhatItShows) {
+    ClickSwitch(7);
+    Find<QComboBox>("ComboBox_Type")->setCurrentIndex(int(TSwitchType::stConsumerControl));
+    const TConsumerSysKey first = Window.SwitchTextContext().Categories().at(0).Keys.at(0);
+    EXPECT_EQ(Row("ComboBox_ConsumerCategory")->currentIndex(), 0);
+    EXPECT_EQ(Row("ComboBox_ConsumerKey")->currentText(), first.LabelText);
+    const THIDConsumerSysConfig stored = Shown(7).ConsumerControl;
+    const int page = stored.UsagePage, code = stored.UsageCode;  // packed fields: no references
+    EXPECT_EQ(page, first.UsagePage);
+    EXPECT_EQ(code, first.UsageCode);
+
+    TProfileSet set = test::DemoProfileSet();
+    set.Profiles[0].SwitchConfigs[1].ShortPress = test::Behavior(TSwitchType::stConsumerControl, {12, 0x34, 0x12});
+    UnsavedAnswers = {TSaveAnswer::No};
+    Window.findChild<QAction*>("ActionLoadfromVeltra")->trigger();
+    emit Device.profilesLoaded(set);
+    ClickSwitch(1);
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(1)->text(), "Consumer Control\n0x0C:0x1234");
+    EXPECT_EQ(Row("ComboBox_ConsumerCategory")->currentIndex(), -1) << "no key of the catalogue is shown for it";
+    EXPECT_EQ(Row("ComboBox_ConsumerKey")->currentIndex(), -1);
+    EXPECT_FALSE(Window.isWindowModified());
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ THIDKeyConfig Combo(std::uint8_t modifiers, std::uint8_t key) {
 TEST(KeyComboToText, WithoutMappingShowsUsageNumber) {
     EXPECT_EQ(KeyComboToText(Combo(0x03, 4), nullptr, "de"), "Shift+Ctrl+[HID 4]");
     EXPECT_EQ(KeyComboToText(Combo(0x07, 0), nullptr, "de"), "Shift+Ctrl+Alt+");
-    EXPECT_EQ(KeyComboToText(Combo(0xF8, 0), nullptr, "de"), "");  // GUI and right-hand bits add nothing
+    EXPECT_EQ(KeyComboToText(Combo(0x70, 0), nullptr, "de"), "");  // right Ctrl, Shift, Alt add nothing
+    EXPECT_EQ(KeyComboToText(Combo(0x08, 0), nullptr, "de"), "Win+");
+    EXPECT_EQ(KeyComboToText(Combo(0x80 | 0x01, 4), nullptr, "de"), "Ctrl+Win+[HID 4]");
     EXPECT_EQ(KeyComboToText(Combo(0, 0), nullptr, "en"), "");
 }
 
@@ -56,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         VirtualKeyCase{144, Qt::NoModifier, "Num Lock"}, VirtualKeyCase{165, Qt::NoModifier, "Right Alt"},
         VirtualKeyCase{93, Qt::NoModifier, "Applications"}, VirtualKeyCase{186, Qt::NoModifier, "[OEM KeyCode: 186]"},
         VirtualKeyCase{222, Qt::NoModifier, "[OEM KeyCode: 222]"}, VirtualKeyCase{223, Qt::NoModifier, ""},
-        VirtualKeyCase{0, Qt::ShiftModifier, "Shift + "}, VirtualKeyCase{34, Qt::MetaModifier, "Page Down"}));
+        VirtualKeyCase{0, Qt::ShiftModifier, "Shift + "}, VirtualKeyCase{34, Qt::MetaModifier, "Win + Page Down"},
+        VirtualKeyCase{115, Qt::AltModifier | Qt::MetaModifier, "Alt+Win + F4"}));
 
 }  // namespace

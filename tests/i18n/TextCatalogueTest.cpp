@@ -9,7 +9,7 @@ using namespace veltramx;
 namespace {
 
 TEST(TextCatalogue, EveryEntryHasItsEnglishText) {
-    EXPECT_EQ(TextCount, 148);
+    EXPECT_EQ(TextCount, 149);
     for (int i = 0; i < TextCount; ++i) EXPECT_FALSE(TranslateText(static_cast<TText>(i)).isEmpty()) << i;
     EXPECT_EQ(TranslateText(TText::txSummaryNextProfile), QStringLiteral("→ Next Profile"));
     EXPECT_EQ(TranslateText(TText::txUpdateFirmwareSaved), QStringLiteral("Firmware saved to:\r\n%s"));

@@ -85,6 +85,22 @@ TEST(ProfileHistory, KeepsAtMostOneHundredCopies) {
     EXPECT_EQ(int(p.LCID), 51);
 }
 
+TEST(ProfileHistory, ChangeReachesEveryVersionAndKeepsTheCursor) {
+    TProfileHistory h;
+    h.LoadInitial(Version(0));
+    h.AddVersion(Version(1));
+    h.AddVersion(Version(2));
+    TProfile p;
+    h.Undo(p);
+    h.ChangeEveryVersion([](TProfile& v) { v.LCID = static_cast<std::uint16_t>(v.LCID + 10); });
+    EXPECT_EQ(h.Cursor(), 1);
+    ASSERT_TRUE(h.Redo(p));
+    EXPECT_EQ(int(p.LCID), 12);
+    ASSERT_TRUE(h.Undo(p));
+    ASSERT_TRUE(h.Undo(p));
+    EXPECT_EQ(int(p.LCID), 10);
+}
+
 TEST(BuildProfileSetFromList, TakesTheFirstTenAndAValidActiveIndex) {
     std::vector<TProfile> list;
     for (int i = 0; i < 12; ++i) list.push_back(Version(i));

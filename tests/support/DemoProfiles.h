@@ -1,4 +1,5 @@
-// A profile set with one switch of most action types, for window tests and screenshots.
+// A profile set with one switch of most action types, for window tests and screenshots,
+// and a plain second set, for tests where another set replaces the first.
 #pragma once
 
 #include "editor/ProfileListEditor.h"
@@ -37,6 +38,17 @@ inline TProfileSet DemoProfileSet() {
     p.HIDOutput.BT_HostSlot = 1;
     p.SwitchMotionSpeed.PointerSpeed = 6;
     p.SwitchMotionSpeed.RampUpLevel = 4;
+    return set;
+}
+
+inline TProfileSet OtherProfileSet() {
+    TProfileSet set{};
+    set.Clear();
+    for (const char* name : {"Other A", "Other B"}) {
+        TProfile p = TProfileListEditor::NewProfile(name);
+        TProfileListEditor::NormaliseMotion(p);
+        set.Profiles[set.ProfileCount++] = p;
+    }
     return set;
 }
 

@@ -11,7 +11,7 @@ using namespace veltramx;
 
 namespace {
 
-// A window that keeps the close request for a capture field, as the main window does.
+// A window with a capture field and another field to move the focus to.
 class HostWindow : public QWidget {
 public:
     HostWindow() {
@@ -23,11 +23,6 @@ public:
     }
     TKeyCaptureEdit* Edit;
     QLineEdit* Other;
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (TKeyCaptureEdit::CaptureCloseRequest(this)) event->ignore();
-    }
 };
 
 class KeyCaptureEditTest : public ::testing::Test {
@@ -178,14 +173,23 @@ TEST_F(KeyCaptureHostTest, TabIsCapturedAndKeepsTheFocus) {
     EXPECT_TRUE(Window.Edit->hasFocus());
 }
 
-TEST_F(KeyCaptureHostTest, CloseRequestIsCapturedAsAltF4WhileFocused) {
-    EXPECT_FALSE(Window.close());
-    EXPECT_EQ(Window.Edit->text(), "Alt + F4");
+TEST_F(KeyCaptureHostTest, HoldsTheKeyboardWhileFocusedAndCapturesDesktopKeys) {
+    ASSERT_TRUE(TKeyCaptureEdit::CanGrabKeyboard());
+    EXPECT_EQ(QWidget::keyboardGrabber(), Window.Edit);
+    QTest::keyClick(Window.Edit, Qt::Key_F4, Qt::AltModifier);
     EXPECT_EQ(Window.Edit->KeyCombo().Modifiers, 0x04);
-    EXPECT_FALSE(Window.close());
-    EXPECT_TRUE(Window.isVisible());
+    QTest::keyClick(Window.Edit, Qt::Key_E, Qt::MetaModifier);
+    EXPECT_EQ(Window.Edit->KeyCombo().Modifiers, 0x08) << "Super is the GUI modifier";
+    QTest::keyClick(Window.Edit, Qt::Key_Tab, Qt::AltModifier);
+    EXPECT_EQ(Window.Edit->KeyCombo().Modifiers, 0x04);
+    EXPECT_EQ(Window.Edit->text(), "Alt + Tab");
+    EXPECT_TRUE(Window.Edit->toolTip().isEmpty()) << "where the keyboard can be held, nothing needs saying";
     Window.Other->setFocus();
-    EXPECT_TRUE(Window.close());
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    Window.Edit->setFocus();
+    EXPECT_EQ(QWidget::keyboardGrabber(), Window.Edit);
+    EXPECT_TRUE(Window.close()) << "a close request is no key press";
+    EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
 }
 
 }  // namespace
