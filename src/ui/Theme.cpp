@@ -112,6 +112,12 @@ TTheme DarkTheme() {
     s.Subtitle = QColor(0x6A, 0x73, 0x80);
     s.Tagline = QColor(0x33, 0x3A, 0x44);
     s.Status = QColor(0x7A, 0x83, 0x90);
+
+    TScanColours& scan = t.Scan;
+    scan.Frame = QColor(0xFF, 0x4D, 0xFF);
+    scan.Halo = QColor(0x00, 0x00, 0x00);
+    scan.Badge = scan.Frame;
+    scan.BadgeText = QColor(0x00, 0x00, 0x00);
     return t;
 }
 
