@@ -2,11 +2,9 @@
 
 #include "i18n/DataFiles.h"
 #include "i18n/LanguageRules.h"
+#include "i18n/SettingsFile.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -15,11 +13,6 @@ namespace veltramx {
 namespace {
 
 const QString FallbackLanguage = QStringLiteral("en");
-
-QString DefaultSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/VeltraMX/settings.json");
-}
 
 // The value of `member` of an object setting as text; empty when missing.
 QString SettingText(const TJson& object, const char* member) {
@@ -63,7 +56,7 @@ TI18nManager::TI18nManager()
     : FLangTag(OsLanguageTag())
     , FLang2(LanguageTwoLetter(FLangTag))
     , FKeyboardLayoutFile(LayoutFileForLanguage(FLangTag))
-    , FSettingsPath(DefaultSettingsPath())
+    , FSettingsPath(UserSettingsPath())
     , FConsumerKeysFile(QStringLiteral("consumer_keys.json")) {}
 
 void TI18nManager::DetectFromOS() {
@@ -128,21 +121,10 @@ void TI18nManager::LoadSettings(const QString& filePath) {
 }
 
 void TI18nManager::SaveSettings(const QString& filePath) const {
-    const QString path = filePath.isEmpty() ? FSettingsPath : filePath;
-    TJson document = TJson::object();
-    document["ui"] = {{"language", FLangTag.toStdString()}};
-    document["keyboard"] = {{"layout", FKeyboardLayoutFile.toStdString()}};
-    const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
-
-    const auto fail = [&path](const QString& reason) {
-        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": " + reason.toStdString());
-    };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) fail(QStringLiteral("cannot create its folder"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        fail(file.errorString());
-    if (!file.commit()) fail(file.errorString());
+    UpdateSettingsDocument(filePath.isEmpty() ? FSettingsPath : filePath, [this](TJson& document) {
+        document["ui"] = {{"language", FLangTag.toStdString()}};
+        document["keyboard"] = {{"layout", FKeyboardLayoutFile.toStdString()}};
+    });
 }
 
 void TI18nManager::ClearDictionaries() {

@@ -37,6 +37,9 @@ TKeyCaptureEdit::TKeyCaptureEdit(QWidget* aOwner) : QLineEdit(aOwner) {
     FKeyCombo.Clear();
     setReadOnly(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(
+        tr("Press the key combination to capture it; every key is captured, Tab too. Ctrl+Tab moves on to the "
+           "next control, Ctrl+Shift+Tab back."));
     if (!CanGrabKeyboard())
         setToolTip(
             tr("Key combinations the desktop keeps for itself, such as Alt+F4, Alt+Tab and combinations "
@@ -115,9 +118,15 @@ bool TKeyCaptureEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
-            // Tab is captured instead of moving the focus.
-            HandleVirtualKeyDown(VirtualKeyTab, keyEvent->modifiers());
             keyEvent->accept();
+            // Ctrl+Tab leaves the field (with Shift, backwards); any other Tab is captured.
+            if (keyEvent->modifiers() & Qt::ControlModifier) {
+                const bool backwards =
+                    keyEvent->key() == Qt::Key_Backtab || (keyEvent->modifiers() & Qt::ShiftModifier);
+                focusNextPrevChild(!backwards);
+                return true;
+            }
+            HandleVirtualKeyDown(VirtualKeyTab, keyEvent->modifiers());
             return true;
         }
     }

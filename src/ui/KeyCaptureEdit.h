@@ -1,7 +1,8 @@
 // A read-only field in which the user defines a key combination by pressing it.
 // While it has the focus it holds the keyboard, so combinations the desktop would
 // otherwise take for itself (Alt+F4, Alt+Tab, Super+...) reach it; it lets go when it
-// loses the focus. Where the platform gives no such grab (Wayland), its tooltip says
+// loses the focus. Tab and Shift+Tab are captured as keys; Ctrl+Tab and Ctrl+Shift+Tab
+// leave the field, so keyboard users are never locked in. Where the platform gives no such grab (Wayland), its tooltip says
 // which combinations cannot be captured.
 #pragma once
 
