@@ -67,8 +67,11 @@ QFrame* Separator(QWidget* parent) {
     return line;
 }
 
+// All the keys of an action, "Ctrl+Shift+Z, Ctrl+Y".
 QString ShortcutText(const QAction* action) {
-    return action->shortcut().toString(QKeySequence::NativeText);
+    QStringList keys;
+    for (const QKeySequence& shortcut : action->shortcuts()) keys << shortcut.toString(QKeySequence::NativeText);
+    return keys.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -156,26 +159,26 @@ void TMainform::CreateActions() {
     // `spokenName` is what assistive technology calls the toolbar button; the tool tip
     // names the shortcut, where there is one.
     auto make = [this](const char* name, TIcon icon, const QString& text, const QString& hint,
-                       const QString& spokenName, const QKeySequence& shortcut = {}) {
+                       const QString& spokenName, const QList<QKeySequence>& shortcuts = {}) {
         auto* action = new QAction(icons::Make(icon), text, this);
         action->setObjectName(name);
-        action->setShortcut(shortcut);
+        action->setShortcuts(shortcuts);
         action->setProperty("spokenName", spokenName);
-        action->setToolTip(shortcut.isEmpty() ? hint : tr("%1 (%2)").arg(hint, ShortcutText(action)));
+        action->setToolTip(shortcuts.isEmpty() ? hint : tr("%1 (%2)").arg(hint, ShortcutText(action)));
         addAction(action);
         return action;
     };
     ActionSwitchCopy = make("ActionSwitchCopy", TIcon::Copy, tr("Copy"), tr("Copy the switch configuration"),
                             tr("Copy the switch configuration"));
-    ActionUndo = make("ActionUndo", TIcon::Undo, tr("Undo"), tr("Undo"), tr("Undo"), QKeySequence::Undo);
-    ActionRedo = make("ActionRedo", TIcon::Redo, tr("Redo"), tr("Redo"), tr("Redo"), QKeySequence::Redo);
+    ActionUndo = make("ActionUndo", TIcon::Undo, tr("Undo"), tr("Undo"), tr("Undo"), QKeySequence::keyBindings(QKeySequence::Undo));
+    ActionRedo = make("ActionRedo", TIcon::Redo, tr("Redo"), tr("Redo"), tr("Redo"), QKeySequence::keyBindings(QKeySequence::Redo));
     ActionSaveProfile = make("ActionSaveProfile", TIcon::SaveFile, tr("Save"), tr("Save Profiles to file"),
-                             tr("Save profiles to a file"), QKeySequence::Save);
+                             tr("Save profiles to a file"), QKeySequence::keyBindings(QKeySequence::Save));
     ActionLoadProfiles = make("SpeedButton2", TIcon::OpenFile, tr("Load"), tr("Load profiles from file"),
-                              tr("Load profiles from a file"), QKeySequence::Open);
+                              tr("Load profiles from a file"), QKeySequence::keyBindings(QKeySequence::Open));
     ActionPrintConfiguration =
         make("Action_PrintConfiguration", TIcon::Print, tr("Print Profiles"), tr("Print profile configuration (pdf)"),
-             tr("Print profiles (PDF report)"), QKeySequence::Print);
+             tr("Print profiles (PDF report)"), QKeySequence::keyBindings(QKeySequence::Print));
     ActionSysInfo =
         make("ActionSysInfo", TIcon::Info, tr("System Info"), tr("System Info"), tr("Device information"));
     ActionAdvanced = make("SpeedButton11", TIcon::Advanced, tr("ADV"),
@@ -186,13 +189,13 @@ void TMainform::CreateActions() {
     ActionHighContrast->setCheckable(true);
     ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
     ActionHelp = make("ActionHelp", TIcon::Help, tr("Keyboard shortcuts"), tr("Keyboard shortcuts"),
-                      tr("Keyboard shortcuts"), QKeySequence::HelpContents);
+                      tr("Keyboard shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents));
     ActionLoadfromVeltra = make("ActionLoadfromVeltra", TIcon::ReadDevice, tr("Load from Device"),
-                                tr("Load profiles from device"), tr("Load from Device"), QKeySequence::Refresh);
+                                tr("Load profiles from device"), tr("Load from Device"), QKeySequence::keyBindings(QKeySequence::Refresh));
     // No standard key means "write to the device"; Ctrl+Shift+S is Save's neighbour.
     ActionSaveProfilestoVeltra =
         make("ActionSaveProfilestoVeltra", TIcon::WriteDevice, tr("Save to Device"), tr("Save profiles to device"),
-             tr("Save to Device"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+             tr("Save to Device"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
 
     connect(ActionSwitchCopy, &QAction::triggered, this, &TMainform::ActionSwitchCopyExecute);
     connect(ActionUndo, &QAction::triggered, this, [this] { FEditor.Undo(); });
