@@ -28,8 +28,7 @@ TDeviceView::TDeviceView(QWidget* parent) : QWidget(parent) {
     FPicture = new TDevicePicture(this);
 }
 
-void TDeviceView::SetSwitchCaption(int index, const QString& caption, const QColor& textColor,
-                                   const QString& name) {
+void TDeviceView::SetSwitchCaption(int index, const QString& caption, const QColor& textColor, const QString& name) {
     FButtons[index]->SetCaption(caption);
     FButtons[index]->setStyleSheet(theme::TextColorStyle(textColor));
     FButtons[index]->setAccessibleName(name);
@@ -48,7 +47,7 @@ void TDeviceView::SetInputLineColor(const QColor& color) {
 void TDeviceView::resizeEvent(QResizeEvent*) { PlaceChildren(); }
 
 void TDeviceView::PlaceChildren() {
-    const int buttonWidth = qBound(MinimumButtonWidth, int(width() * 0.2), 200);
+    const int buttonWidth = qBound(MinimumButtonWidth, int(width() * 0.23), 200);
     const QRect pictureArea(Inset + buttonWidth + Gap, 0, width() - 2 * (Inset + buttonWidth + Gap), height());
     FPicture->setGeometry(pictureArea);
     const qreal spacing = FPicture->SocketCentre(1).y() - FPicture->SocketCentre(0).y();

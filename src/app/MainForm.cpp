@@ -67,12 +67,8 @@ QFrame* Separator(QWidget* parent) {
     return line;
 }
 
-// All the keys of an action, "Ctrl+Shift+Z, Ctrl+Y".
-QString ShortcutText(const QAction* action) {
-    QStringList keys;
-    for (const QKeySequence& shortcut : action->shortcuts()) keys << shortcut.toString(QKeySequence::NativeText);
-    return keys.join(QStringLiteral(", "));
-}
+// The main key of an action; the others (such as a keyboard's own Undo key) work too.
+QString ShortcutText(const QAction* action) { return action->shortcut().toString(QKeySequence::NativeText); }
 
 }  // namespace
 
@@ -127,13 +123,17 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
 
     connect(FSwitchPanel, &TSwitchPanel::closeRequested, this, &TMainform::ClosePanels);
     connect(FInputPanel, &TInputPanel::closeRequested, this, &TMainform::ClosePanels);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), Layout_Panels, nullptr, nullptr,
-                                 Qt::WidgetWithChildrenShortcut);
+    auto* escape =
+        new QShortcut(QKeySequence(Qt::Key_Escape), Layout_Panels, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &TMainform::ClosePanels);
 
     FLiveStatus = new TLiveStatus(this);
     statusBar()->setAccessibleName(tr("Status"));
     statusBar()->addWidget(FLiveStatus, 1);
+    FConnectionState = new QLabel(tr("No Veltra MX connected"), this);
+    FConnectionState->setObjectName("ConnectionState");
+    FConnectionState->setProperty("class", "Hint");
+    statusBar()->addPermanentWidget(FConnectionState);
     FRegions = {bar, profiles, FOutputRow, FDeviceArea, Layout_Panels};
     connect(&theme::Changes(), &theme::TThemeChanges::changed, this, [this] {
         ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
@@ -170,8 +170,10 @@ void TMainform::CreateActions() {
     };
     ActionSwitchCopy = make("ActionSwitchCopy", TIcon::Copy, tr("Copy"), tr("Copy the switch configuration"),
                             tr("Copy the switch configuration"));
-    ActionUndo = make("ActionUndo", TIcon::Undo, tr("Undo"), tr("Undo"), tr("Undo"), QKeySequence::keyBindings(QKeySequence::Undo));
-    ActionRedo = make("ActionRedo", TIcon::Redo, tr("Redo"), tr("Redo"), tr("Redo"), QKeySequence::keyBindings(QKeySequence::Redo));
+    ActionUndo = make("ActionUndo", TIcon::Undo, tr("Undo"), tr("Undo"), tr("Undo"),
+                      QKeySequence::keyBindings(QKeySequence::Undo));
+    ActionRedo = make("ActionRedo", TIcon::Redo, tr("Redo"), tr("Redo"), tr("Redo"),
+                      QKeySequence::keyBindings(QKeySequence::Redo));
     ActionSaveProfile = make("ActionSaveProfile", TIcon::SaveFile, tr("Save"), tr("Save Profiles to file"),
                              tr("Save profiles to a file"), QKeySequence::keyBindings(QKeySequence::Save));
     ActionLoadProfiles = make("SpeedButton2", TIcon::OpenFile, tr("Load"), tr("Load profiles from file"),
@@ -179,19 +181,19 @@ void TMainform::CreateActions() {
     ActionPrintConfiguration =
         make("Action_PrintConfiguration", TIcon::Print, tr("Print Profiles"), tr("Print profile configuration (pdf)"),
              tr("Print profiles (PDF report)"), QKeySequence::keyBindings(QKeySequence::Print));
-    ActionSysInfo =
-        make("ActionSysInfo", TIcon::Info, tr("System Info"), tr("System Info"), tr("Device information"));
+    ActionSysInfo = make("ActionSysInfo", TIcon::Info, tr("System Info"), tr("System Info"), tr("Device information"));
     ActionAdvanced = make("SpeedButton11", TIcon::Advanced, tr("ADV"),
                           tr("Advanced functions (restart, factory reset, firmware update)"),
                           tr("Advanced functions: restart, factory reset, firmware update"));
-    ActionHighContrast = make("ActionHighContrast", TIcon::Contrast, tr("High contrast"),
-                              tr("High contrast colours"), tr("High contrast colours"));
+    ActionHighContrast = make("ActionHighContrast", TIcon::Contrast, tr("High contrast"), tr("High contrast colours"),
+                              tr("High contrast colours"));
     ActionHighContrast->setCheckable(true);
     ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
     ActionHelp = make("ActionHelp", TIcon::Help, tr("Keyboard shortcuts"), tr("Keyboard shortcuts"),
                       tr("Keyboard shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents));
-    ActionLoadfromVeltra = make("ActionLoadfromVeltra", TIcon::ReadDevice, tr("Load from Device"),
-                                tr("Load profiles from device"), tr("Load from Device"), QKeySequence::keyBindings(QKeySequence::Refresh));
+    ActionLoadfromVeltra =
+        make("ActionLoadfromVeltra", TIcon::ReadDevice, tr("Load from Device"), tr("Load profiles from device"),
+             tr("Load from Device"), QKeySequence::keyBindings(QKeySequence::Refresh));
     // No standard key means "write to the device"; Ctrl+Shift+S is Save's neighbour.
     ActionSaveProfilestoVeltra =
         make("ActionSaveProfilestoVeltra", TIcon::WriteDevice, tr("Save to Device"), tr("Save profiles to device"),
@@ -264,13 +266,9 @@ void TMainform::BuildToolbar(QWidget* bar) {
     ComboBoxPorts->setObjectName("ComboBoxPorts");
     ComboBoxPorts->setToolTip(tr("Serial port of the Veltra MX"));
     ComboBoxPorts->setAccessibleName(tr("Port of the Veltra MX"));
-    ComboBoxPorts->setMinimumWidth(150);
+    ComboBoxPorts->setMinimumWidth(130);
     ComboBoxPorts->setPlaceholderText(tr("No device"));
     connect(ComboBoxPorts, &QComboBox::activated, this, [this] { emit portPicked(ComboBoxPorts->currentText()); });
-    FConnectionState = new QLabel(tr("No Veltra MX connected"), bar);
-    FConnectionState->setObjectName("ConnectionState");
-    FConnectionState->setProperty("class", "Hint");
-    row->addWidget(FConnectionState);
     auto* portCaption = new QLabel(tr("Port:"), bar);
     portCaption->setBuddy(ComboBoxPorts);
     row->addWidget(portCaption);
@@ -279,12 +277,15 @@ void TMainform::BuildToolbar(QWidget* bar) {
     read->setObjectName("SpeedButton5");
     read->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     row->addWidget(read);
+    // The two device buttons keep their whole caption; the port list gives way first.
+    read->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* send = new QPushButton(icons::Make(icons::TIcon::WriteDevice), tr("Save to Device"), bar);
     send->setObjectName("ButtonSendAll");
     send->setToolTip(ActionSaveProfilestoVeltra->toolTip());
     send->setCursor(Qt::PointingHandCursor);
     connect(send, &QPushButton::clicked, ActionSaveProfilestoVeltra, &QAction::trigger);
     connect(ActionSaveProfilestoVeltra, &QAction::enabledChanged, send, &QPushButton::setEnabled);
+    send->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(send);
 }
 
@@ -307,7 +308,8 @@ QWidget* TMainform::BuildProfileColumn() {
     ListBoxProfiles->setUniformItemSizes(true);
     connect(ListBoxProfiles, &QListWidget::currentRowChanged, this, [this](int row) { FEditor.SelectionChanged(row); });
     layout->addWidget(ListBoxProfiles, 1);
-    FEmptyListHint = new QLabel(tr("No profiles yet.\n\nConnect a Veltra MX, or load a profile file."), ListBoxProfiles);
+    FEmptyListHint =
+        new QLabel(tr("No profiles yet.\n\nConnect a Veltra MX, or load a profile file."), ListBoxProfiles);
     FEmptyListHint->setObjectName("EmptyListHint");
     FEmptyListHint->setAlignment(Qt::AlignCenter);
     FEmptyListHint->setWordWrap(true);
@@ -773,8 +775,9 @@ void TMainform::HighContrastToggled(bool on) {
 
 TShortcutHelpWindow::TEntries TMainform::ShortcutEntries() const {
     TShortcutHelpWindow::TEntries entries;
-    for (const QAction* action : {ActionSaveProfile, ActionLoadProfiles, ActionUndo, ActionRedo,
-                                  ActionPrintConfiguration, ActionLoadfromVeltra, ActionSaveProfilestoVeltra, ActionHelp})
+    for (const QAction* action :
+         {ActionSaveProfile, ActionLoadProfiles, ActionUndo, ActionRedo, ActionPrintConfiguration, ActionLoadfromVeltra,
+          ActionSaveProfilestoVeltra, ActionHelp})
         entries.append({action->property("spokenName").toString(), ShortcutText(action)});
     entries.append({tr("Next or previous control"), tr("Tab, Shift+Tab")});
     entries.append({tr("Leave a key field (Tab is captured there as a key)"), tr("Ctrl+Tab, Ctrl+Shift+Tab")});

@@ -239,7 +239,9 @@ QString SwitchAccessibleName(int index, const TSwitchBehavior& behavior, const T
     if (behavior.SwitchType == TSwitchType::stKeyCombination && parts.size() > 1 && parts[1].startsWith('[') &&
         parts[1].endsWith(']'))
         parts[1] = parts[1].mid(1, parts[1].size() - 2);
-    return QCoreApplication::translate("SwitchTexts", "Switch %1: %2").arg(index + 1).arg(parts.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("SwitchTexts", "Switch %1: %2")
+        .arg(index + 1)
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 }  // namespace veltramx

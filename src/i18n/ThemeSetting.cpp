@@ -19,7 +19,7 @@ TThemeChoice LoadThemeChoice(const QString& settingsPath) {
         if (!appearance || !appearance->is_object()) return TThemeChoice::Standard;
         const TJson* theme = PresentMember(*appearance, ThemeMember);
         return theme && theme->is_string() && theme->get<std::string>() == HighContrastName ? TThemeChoice::HighContrast
-                                                                                           : TThemeChoice::Standard;
+                                                                                            : TThemeChoice::Standard;
     } catch (const EDataFileError&) {
         // The colours are no reason to refuse to start.
         return TThemeChoice::Standard;

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,20 +24,21 @@ TShortcutHelpWindow::TShortcutHelpWindow(const TEntries& entries, QWidget* paren
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    FTable->setWordWrap(true);
+    FTable->setWordWrap(false);
     FTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     FTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     for (int row = 0; row < entries.size(); ++row) {
         FTable->setItem(row, 0, new QTableWidgetItem(entries[row].first));
         FTable->setItem(row, 1, new QTableWidgetItem(entries[row].second));
     }
-    FTable->resizeRowsToContents();
+    FTable->verticalHeader()->setDefaultSectionSize(FTable->fontMetrics().height() + 14);
     FTable->setCurrentCell(0, 0);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setMinimumSize(120, 44);
+    close->setIcon(QIcon());
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

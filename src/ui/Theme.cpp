@@ -121,8 +121,8 @@ TTheme DarkTheme() {
 // For low vision: black ground, white text and lines, a yellow focus ring; borders of
 // controls grey, so that the ring stands out from them.
 TTheme HighContrastTheme() {
-    const QColor black(0x00, 0x00, 0x00), white(0xFF, 0xFF, 0xFF), grey(0x80, 0x80, 0x80),
-        light(0xC8, 0xC8, 0xC8), cyan(0x00, 0xFF, 0xFF), yellow(0xFF, 0xFF, 0x00), none(0, 0, 0, 0);
+    const QColor black(0x00, 0x00, 0x00), white(0xFF, 0xFF, 0xFF), grey(0x80, 0x80, 0x80), light(0xC8, 0xC8, 0xC8),
+        cyan(0x00, 0xFF, 0xFF), yellow(0xFF, 0xFF, 0x00), none(0, 0, 0, 0);
     TTheme t;
     t.InitialGlow = QColor(0xFF, 0x45, 0x00);
     t.LongPress = QColor(0xFF, 0x8C, 0x00);
@@ -249,7 +249,7 @@ QPushButton, QToolButton { background: @ControlBackground@; border: 1px solid @C
 QPushButton:hover, QToolButton:hover { background: @ControlHover@; border-color: @ControlHoverBorder@; }
 QPushButton:pressed, QToolButton:pressed { background: @ControlPressed@; }
 QPushButton:disabled, QToolButton:disabled { color: @DisabledText@; background: @DisabledBackground@; border-color: @DisabledBorder@; }
-QToolButton:checked { background: @Highlight@; color: @HighlightedText@; }
+QToolButton:checked { background: @ControlPressed@; border: 2px solid @Selected@; }
 QPushButton#ButtonSendAll { background: @Accent@; border-color: @AccentBorder@; color: @AccentText@; font-weight: 600; padding: 6px 16px; }
 QPushButton#ButtonSendAll:hover { background: @AccentHover@; }
 QPushButton#ButtonSendAll:disabled { background: @AccentDisabled@; border-color: @AccentDisabledBorder@; color: @AccentDisabledText@; }
@@ -280,7 +280,7 @@ QGroupBox { border: 1px solid @PanelBorder@; border-radius: 8px; margin-top: 14p
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: @MutedText@; }
 QTreeWidget, QPlainTextEdit { background: @WindowBackground@; color: @Text@; border: 1px solid @ControlBorder@; }
 QTableView { background: @WindowBackground@; color: @Text@; border: 1px solid @ControlBorder@;
-    gridline-color: @PanelBorder@; }
+    gridline-color: @PanelBorder@; selection-background-color: @Highlight@; selection-color: @HighlightedText@; }
 QHeaderView::section { background: @PanelBackground@; color: @Text@; border: 1px solid @PanelBorder@; padding: 4px; }
 QScrollBar:vertical { width: 24px; background: @PanelBackground@; margin: 0; }
 QScrollBar:horizontal { height: 24px; background: @PanelBackground@; margin: 0; }

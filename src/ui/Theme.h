@@ -29,11 +29,11 @@ struct TSplashColours {
 
 struct TTheme {
     // The adapter's signal colours: glows of the switches, inputs and the Bluetooth host.
-    QColor InitialGlow;   // a switch glow before its action is known
-    QColor LongPress;     // long press; an inactive switch that has one
-    QColor Selected;      // the selected switch, the short press, checked indicators
-    QColor InputEnabled;  // an enabled input (the filter's glow and lines)
-    QColor InputGlow;     // input and Bluetooth host glows
+    QColor InitialGlow;      // a switch glow before its action is known
+    QColor LongPress;        // long press; an inactive switch that has one
+    QColor Selected;         // the selected switch, the short press, checked indicators
+    QColor InputEnabled;     // an enabled input (the filter's glow and lines)
+    QColor InputGlow;        // input and Bluetooth host glows
     QColor SwitchedOff;      // lines of what is off
     QColor SwitchedOffText;  // captions of what is off or unassigned
     QColor OnText;           // captions of what is on

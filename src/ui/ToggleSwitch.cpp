@@ -10,7 +10,7 @@ namespace {
 constexpr int TrackWidth = 38, TrackHeight = 20, TextGap = 10;
 // Room around the track and caption for the focus ring.
 constexpr int Ring = 2, RingGap = 2, Margin = Ring + RingGap;
-}
+}  // namespace
 
 TToggleSwitch::TToggleSwitch(const QString& text, QWidget* parent) : QAbstractButton(parent) {
     setText(text);

@@ -88,9 +88,8 @@ void Walk(QAccessibleInterface* iface, QStringList& problems) {
                 const int thickness = qMin(size.width(), size.height());
                 if (bar ? thickness < MinimumTargetSize
                         : size.width() < MinimumTargetSize || size.height() < MinimumTargetSize)
-                    problems << Describe(widget) + QStringLiteral(": target of %1 x %2")
-                                                       .arg(size.width())
-                                                       .arg(size.height());
+                    problems << Describe(widget) +
+                                    QStringLiteral(": target of %1 x %2").arg(size.width()).arg(size.height());
             }
         }
         Walk(child, problems);

@@ -98,8 +98,7 @@ TEST_P(AccessibilityTest, SecondaryWindows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AccessibilityTest,
-                         ::testing::Values(TThemeChoice::Standard, TThemeChoice::HighContrast),
-                         [](const auto& info) {
+                         ::testing::Values(TThemeChoice::Standard, TThemeChoice::HighContrast), [](const auto& info) {
                              return info.param == TThemeChoice::Standard ? "Standard" : "HighContrast";
                          });
 

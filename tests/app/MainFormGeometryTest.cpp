@@ -28,9 +28,9 @@ namespace veltramx {
 namespace {
 
 QString Describe(const QWidget* w) {
-    return QStringLiteral("%1 \"%2\" %3").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-                                               w->accessibleName().isEmpty() ? w->property("text").toString()
-                                                                             : w->accessibleName());
+    return QStringLiteral("%1 \"%2\" %3")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+             w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName());
 }
 
 // What a user reads or operates: controls, labels with text and the picture of the adapter.
@@ -76,6 +76,16 @@ QStringList CutCaptions(QWidget* window) {
         for (const QString& line : label->text().split(QLatin1Char('\n')))
             if (label->fontMetrics().horizontalAdvance(line) > room)
                 problems << Describe(label) + QStringLiteral(": \"%1\" in %2 px").arg(line).arg(room);
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        // Qt shortens the text of a button squeezed below the size its text needs.
+        if (!button->isVisible() || button->text().isEmpty() || qobject_cast<TCaptionButton*>(button) ||
+            qobject_cast<QAbstractSpinBox*>(button->parentWidget()))
+            continue;
+        if (button->width() < button->sizeHint().width())
+            problems << Describe(button) + QStringLiteral(": %1 px wide, its caption needs %2")
+                                               .arg(button->width())
+                                               .arg(button->sizeHint().width());
     }
     for (TCaptionButton* button : window->findChildren<TCaptionButton*>()) {
         // A caption that does not fit ends in "…" and is whole in the tool tip and the name.
@@ -123,6 +133,10 @@ TEST_P(MainFormGeometryTest, NothingOverlapsAndNoCaptionIsCut) {
     Window.InputRow()->ButtonFX()->click();
     test::ProcessEventsFor(20);
     ExpectFit("input panel");
+    // The toolbar then says so as well.
+    Device.SetConnected(false);
+    test::ProcessEventsFor(20);
+    ExpectFit("without an adapter");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MainFormGeometryTest, ::testing::Values(QSize(), QSize(1280, 800)),
@@ -136,7 +150,9 @@ TEST(MainFormFitTest, TheDefaultWindowFitsTheScreensAvailableArea) {
         GTEST_SKIP() << "this screen is smaller than the window's minimum";
     EXPECT_LE(window.width(), available.width());
     EXPECT_LE(window.height() + 32, available.height()) << "room for the title bar";
-    EXPECT_TRUE(available.contains(window.geometry())) << window.geometry().x() << "," << window.geometry().y() << " " << window.width() << "x" << window.height() << " in " << available.width() << "x" << available.height();
+    EXPECT_TRUE(available.contains(window.geometry()))
+        << window.geometry().x() << "," << window.geometry().y() << " " << window.width() << "x" << window.height()
+        << " in " << available.width() << "x" << available.height();
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QAccessible>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>

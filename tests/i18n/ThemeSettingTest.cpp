@@ -18,8 +18,8 @@ QString PathOf(const TempDir& dir) { return QString::fromStdString(dir.File("set
 TEST(ThemeSettingTest, MissingOrUnreadableChoicesAreStandard) {
     TempDir dir;
     EXPECT_EQ(LoadThemeChoice(PathOf(dir)), TThemeChoice::Standard) << "no file";
-    for (const char* document :
-         {"not json", "[1]", "{\"appearance\":3}", "{\"appearance\":{\"theme\":7}}", "{\"appearance\":{\"theme\":\"neon\"}}"}) {
+    for (const char* document : {"not json", "[1]", "{\"appearance\":3}", "{\"appearance\":{\"theme\":7}}",
+                                 "{\"appearance\":{\"theme\":\"neon\"}}"}) {
         test::WriteFile(dir.File("settings.json"), document);
         EXPECT_EQ(LoadThemeChoice(PathOf(dir)), TThemeChoice::Standard) << document;
     }
@@ -52,9 +52,9 @@ TEST(ThemeSettingTest, ADamagedDocumentIsReplacedAndAnUnwritableOneReported) {
     SaveThemeChoice(PathOf(dir), TThemeChoice::HighContrast);
     EXPECT_EQ(LoadThemeChoice(PathOf(dir)), TThemeChoice::HighContrast);
     test::WriteFile(dir.File("file"), "x");
-    EXPECT_THROW(SaveThemeChoice(QString::fromStdString((dir.File("file") / "settings.json").string()),
-                                 TThemeChoice::Standard),
-                 EDataFileError);
+    EXPECT_THROW(
+        SaveThemeChoice(QString::fromStdString((dir.File("file") / "settings.json").string()), TThemeChoice::Standard),
+        EDataFileError);
 }
 
 }  // namespace

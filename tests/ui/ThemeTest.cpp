@@ -56,8 +56,8 @@ TEST(ThemeTest, TheHighContrastThemeDiffersAndIsChosenBySetCurrent) {
     EXPECT_EQ(theme::CurrentChoice(), TThemeChoice::Standard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrastTest, ::testing::Values(TThemeChoice::Standard, TThemeChoice::HighContrast),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrastTest,
+                         ::testing::Values(TThemeChoice::Standard, TThemeChoice::HighContrast), [](const auto& info) {
                              return info.param == TThemeChoice::Standard ? "Standard" : "HighContrast";
                          });
 
