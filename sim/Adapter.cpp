@@ -331,6 +331,10 @@ std::vector<TStep> TAdapter::HandleApplication(const TCommand& command) {
     const std::string& word = command.Word;
     const std::string& arg = command.Arg;
     const std::string name = word.substr(1);
+    if (FFaults.Take("ignore", name)) {
+        Note("command ignored (fault ignore): " + word + arg);
+        return {};
+    }
     if (word == "*GETPROFSETLIST") return Reply(name, {"*PROFSETLIST\r\n", ProfileSetList(), "*END\r\n"});
     if (word == "*GETPROFSET") {
         if (const auto bad = FFaults.Take("bad-length", name)) {

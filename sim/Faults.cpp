@@ -8,9 +8,10 @@ namespace {
 
 const std::map<std::string, int>& DefaultValues() {
     static const std::map<std::string, int> defaults = {
-        {"silence", 0},         {"slow", 500},      {"garbage", 16},       {"split", 30},    {"truncate", 0},
-        {"wrong-end", 0},       {"bad-json", 0},    {"bad-length", 4097},  {"nvs-error", 5}, {"unplug", 100},
-        {"store-different", 0}, {"store-extra", 8}, {"unplug-write", 100}, {"stall", 0},     {"gap", 1000},
+        {"silence", 0},        {"slow", 500},    {"garbage", 16},        {"split", 30},
+        {"truncate", 0},       {"wrong-end", 0}, {"bad-json", 0},        {"bad-length", 4097},
+        {"nvs-error", 5},      {"unplug", 100},  {"store-different", 0}, {"store-extra", 8},
+        {"unplug-write", 100}, {"stall", 0},     {"gap", 1000},          {"ignore", 0},
     };
     return defaults;
 }

@@ -25,6 +25,8 @@
 //   gap=MS           the parts of a reply arrive MS ms apart (1000): the start token
 //                    with the length, the image, the end token of a profile set; the
 //                    start marker, the document, the end marker of the system information
+//   ignore           the command is taken and nothing happens (e.g. ignore@APP_RESTART:
+//                    an adapter that does not restart)
 #pragma once
 
 #include <optional>

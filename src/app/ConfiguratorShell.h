@@ -8,7 +8,7 @@
 #include "app/ControllerConnection.h"
 #include "device/ConnectionController.h"
 #include "device/DiagnosticsLog.h"
-#include "maintenance/MaintenanceFlow.h"
+#include "maintenance/MaintenanceActions.h"
 #include "ui/SetupWizard.h"
 #include "update/WebUpdate.h"
 #include "update/WebUpdateFirmwareWatch.h"
@@ -50,7 +50,7 @@ private:
     TConnectionController FController;
     TControllerConnection FConnection;
     TDialogSetupWizard FWizard;
-    TMaintenanceFlow FMaintenance;
+    TMaintenanceActions FMaintenance;
     TfrmSpecial* FSpecial;
     TWebUpdate FWebUpdate;
     TfrmWebUpdate* FWebWindow;

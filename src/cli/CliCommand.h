@@ -48,6 +48,8 @@ extern const TCliCommand TestSwitchCommand;
 extern const TCliCommand RestartCommand;
 extern const TCliCommand FactoryResetCommand;
 extern const TCliCommand FlashCommand;
+extern const TCliCommand FlashUsbHostCommand;
+extern const TCliCommand UpdateCommand;
 extern const TCliCommand ReportCommand;
 
 }  // namespace veltramx::cli

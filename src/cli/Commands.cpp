@@ -4,9 +4,9 @@ namespace veltramx::cli {
 
 const std::vector<const TCliCommand*>& AllCommands() {
     static const std::vector<const TCliCommand*> commands = {
-        &ConvertCommand,    &ShowCommand,    &ReportCommand,       &PortsCommand, &InfoCommand,
-        &ReadCommand,       &WriteCommand,   &BackupCommand,       &SetupCommand, &PressCommand,
-        &TestSwitchCommand, &RestartCommand, &FactoryResetCommand, &FlashCommand,
+        &ConvertCommand,      &ShowCommand,   &ReportCommand,       &PortsCommand,  &InfoCommand,       &ReadCommand,
+        &WriteCommand,        &BackupCommand, &SetupCommand,        &PressCommand,  &TestSwitchCommand, &RestartCommand,
+        &FactoryResetCommand, &FlashCommand,  &FlashUsbHostCommand, &UpdateCommand,
     };
     return commands;
 }

@@ -3,6 +3,7 @@
 #include "cli/DeviceSession.h"
 #include "cli/MaintenanceRun.h"
 #include "device/PortSearch.h"
+#include "maintenance/ApplicationUpdateOperation.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ void CheckFirmwareFile(const std::string& file) {
 }
 
 // The adapter's port; none when no port is named and only an adapter in its bootloader is
-// plugged in, which the flow then updates as it is.
+// plugged in, which is then updated as it is.
 std::optional<QString> PortToOpen(const std::optional<std::string>& requested) {
     if (!requested) {
         const QList<TSerialPortInfo> ports = ListSerialPorts();
@@ -33,18 +34,18 @@ std::optional<QString> PortToOpen(const std::optional<std::string>& requested) {
 }
 
 int RunFlash(const std::vector<std::string>& args) {
-    const TCommandLine line(FlashCommand, args, {PortOption, JsonOption, {"--tools", true}});
+    const TCommandLine line(FlashCommand, args, {PortOption, JsonOption, ToolsOption});
     const std::string file = line.Operands(1)[0];
     CheckFirmwareFile(file);
     const QString image = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
-    PrintOutcome(RunMaintenance({PortToOpen(line.Value("--port")), line.Value("--tools"),
-                                 [image](TMaintenanceFlow& flow) {
-                                     if (!flow.CheckApplicationTool())
-                                         throw ECliError(ExitFailure, "flashing tool not found: " +
-                                                                          flow.Paths().ApplicationTool().toStdString());
-                                     flow.Action_FirmwareUpdateExecute(image);
-                                 }}),
-                 line.Has("--json"));
+    const TMaintenancePaths paths = MaintenancePaths(line);
+    PrintResult(RunMaintenance({PortToOpen(line.Value("--port")),
+                                [&](TConnectionController& controller) {
+                                    return std::make_unique<TApplicationUpdateOperation>(
+                                        controller, paths, image, TApplicationUpdateOperation::TEntry::enDialog);
+                                },
+                                "Uploading firmware"}),
+                line.Has("--json"));
     return ExitOk;
 }
 
@@ -56,10 +57,13 @@ const TCliCommand FlashCommand{
     "update the adapter's application firmware from a .zip or .bin",
     "Updates the adapter's application firmware as the maintenance window does: the adapter\n"
     "changes into its bootloader, mcumgr-client uploads the image (a .bin, or the image of\n"
-    "a .zip package), the adapter restarts, and the command waits until it is back. An\n"
-    "adapter already in its bootloader is updated as it is. mcumgr-client is looked for in\n"
-    "the program's folder, then in the firmware folder (Documents/VeltraMX/Fwupdate);\n"
-    "--tools DIR looks in DIR instead of the program's folder. Do not unplug the adapter while this runs.\n\n"
+    "a .zip package), the adapter restarts, and the command waits until it is back as the\n"
+    "application and answers; it prints the firmware version before and after. An adapter\n"
+    "already in its bootloader is updated as it is; one left in its bootloader is a failure,\n"
+    "and the message says what to do. mcumgr-client is looked for in the program's folder,\n"
+    "then in the firmware folder (Documents/VeltraMX/Fwupdate); --tools DIR looks in DIR\n"
+    "instead of the program's folder. Ctrl+C stops the update and says where the adapter\n"
+    "is. Do not unplug the adapter while this runs.\n\n"
     "Example:\n"
     "  veltramx-cli flash ~/Downloads/veltramx-1.4.0.zip\n",
     RunFlash,

@@ -2,75 +2,64 @@
 
 #include "cli/CliOutput.h"
 #include "cli/ControllerSession.h"
-#include "maintenance/MaintenanceError.h"
+#include "cli/InterruptSignals.h"
 
 #include <nlohmann/json.hpp>
+
+#include <QFileInfo>
 
 #include <iostream>
 
 namespace veltramx::cli {
 namespace {
 
-// Longer than the flows' own waits, which end every flow; only a stuck flow meets it.
-constexpr int FlowTimeoutMs = 600000;
-
-// The notices that end a flow with the adapter back in its application.
-bool IsSuccess(const QString& name) {
-    return name == QLatin1String("device_restarted") || name == QLatin1String("factory_reset_done") ||
-           name == QLatin1String("fw_update_reconnected");
-}
-
-// The notices that end a flow otherwise; like the success ones they are the command's
-// result line, not progress.
-bool IsFailure(const QString& name) {
-    return name.endsWith(QLatin1String("_err")) || name == QLatin1String("fwupdate_failed");
-}
+// Far longer than any operation's own waits and tool limits, which end every operation.
+constexpr int OperationTimeoutMs = 3600000;
 
 }  // namespace
 
-TMaintenanceOutcome RunMaintenance(const TMaintenanceRun& run) {
-    TControllerSession session;
-    if (run.Port) session.Open(*run.Port);
+TMaintenancePaths MaintenancePaths(const TCommandLine& line) {
     TMaintenancePaths paths = TMaintenancePaths::Default();
-    if (run.ToolFolder) paths.ProgramFolder = QString::fromStdString(*run.ToolFolder);
-    TMaintenanceFlow flow(session.Controller(), paths);
-
-    TMaintenanceOutcome last;
-    std::string failure;
-    QObject::connect(&flow, &TMaintenanceFlow::notifyUser,
-                     [&](const QString& name, const QString&, const QString& text) {
-                         last = {name.toStdString(), text.toStdString()};
-                         if (!IsSuccess(name) && !IsFailure(name)) ShowProgress(last.Message);
-                     });
-    QObject::connect(&flow, &TMaintenanceFlow::progressChanged, [&] {
-        if (flow.ProgressVisible()) ShowProgressValue("Uploading firmware", flow.ProgressValue());
-    });
-    const auto fail = [&](const QString& text) {
-        if (failure.empty()) failure = text.toStdString();
-    };
-    QObject::connect(&flow, &TMaintenanceFlow::errorMessage, fail);
-    QObject::connect(&flow, &TMaintenanceFlow::messageBox, fail);
-    QObject::connect(&flow, &TMaintenanceFlow::packageUpdateFailed, fail);
-    QObject::connect(&flow, &TMaintenanceFlow::flowFinished, [&] { session.Finish(); });
-
-    try {
-        run.Start(flow);
-    } catch (const EMaintenanceError& e) {
-        throw ECliError(ExitInvalidInput, e.what());
-    }
-    session.Wait(FlowTimeoutMs, "the adapter did not come back in time");
-    EndProgressValue();
-    if (!failure.empty()) throw ECliError(ExitFailure, failure);
-    if (!IsSuccess(QString::fromStdString(last.Name)))
-        throw ECliError(ExitFailure, last.Message.empty() ? "the flow ended without a result" : last.Message);
-    return last;
+    if (const auto tools = line.Value("--tools"))
+        paths.ProgramFolder = QFileInfo(QString::fromStdString(*tools)).absoluteFilePath();
+    return paths;
 }
 
-void PrintOutcome(const TMaintenanceOutcome& outcome, bool json) {
-    if (json)
-        PrintJson({{"result", outcome.Name}, {"message", outcome.Message}});
-    else
-        std::cout << outcome.Message << "\n";
+TMaintenanceResult RunMaintenance(const TMaintenanceRun& run) {
+    TControllerSession session;
+    if (run.Port) session.Open(*run.Port);
+    const std::unique_ptr<TMaintenanceOperation> operation = run.Make(session.Controller());
+
+    QObject::connect(operation.get(), &TMaintenanceOperation::notice,
+                     [](const QString&, const QString&, const QString& text) { ShowProgress(text.toStdString()); });
+    QObject::connect(operation.get(), &TMaintenanceOperation::progressChanged, [&] {
+        if (operation->ProgressVisible()) ShowProgressValue(run.ProgressLabel, operation->ProgressValue());
+    });
+    QObject::connect(operation.get(), &TMaintenanceOperation::finished, [&session] { session.Finish(); });
+    const TInterruptSignals interrupt([&operation] { operation->Cancel(); });
+
+    operation->Start();
+    session.Wait(OperationTimeoutMs, "the operation did not end in time");
+    EndProgressValue();
+    const TMaintenanceResult result = *operation->Result();
+    switch (result.Outcome) {
+    case TOperationOutcome::ooSucceeded: return result;
+    case TOperationOutcome::ooInvalidInput: throw ECliError(ExitInvalidInput, result.Text.toStdString());
+    case TOperationOutcome::ooFailed:
+    case TOperationOutcome::ooCancelled: break;
+    }
+    throw ECliError(ExitFailure, result.Text.toStdString());
+}
+
+void PrintResult(const TMaintenanceResult& result, bool json) {
+    if (!json) {
+        std::cout << result.Text.toStdString() << "\n";
+        return;
+    }
+    TJson document = {{"result", result.Name.toStdString()}, {"message", result.Text.toStdString()}};
+    if (!result.VersionBefore.isEmpty()) document["version_before"] = result.VersionBefore.toStdString();
+    if (!result.VersionAfter.isEmpty()) document["version_after"] = result.VersionAfter.toStdString();
+    PrintJson(document);
 }
 
 }  // namespace veltramx::cli

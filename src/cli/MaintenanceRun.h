@@ -1,32 +1,37 @@
-// Restart, factory reset and firmware update from the command line: the maintenance
-// window's flow, run to its end, with its notices as progress on a terminal.
+// Restart, factory reset and the firmware updates from the command line: the window's
+// maintenance operation, run to its end, with its notices and progress on a terminal, and
+// Ctrl+C or SIGTERM cancelling it (the operation then cleans up and says where the adapter is).
 #pragma once
 
-#include "maintenance/MaintenanceFlow.h"
+#include "cli/CommandLine.h"
+#include "maintenance/MaintenanceOperation.h"
+#include "maintenance/MaintenancePaths.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace veltramx::cli {
 
+// --tools DIR: the folder of the flashing tools instead of the program's folder.
+inline constexpr TOptionSpec ToolsOption{"--tools", true};
+
+// The window's folders for tools, firmware and unpacking, with --tools DIR (made absolute).
+TMaintenancePaths MaintenancePaths(const TCommandLine& line);
+
 struct TMaintenanceRun {
-    std::optional<QString> Port;            // the adapter's port to open first; none: leave it closed
-    std::optional<std::string> ToolFolder;  // holds mcumgr-client; default: the program's folder
-    // Starts the flow's action; a EMaintenanceError it raises is invalid input.
-    std::function<void(TMaintenanceFlow&)> Start;
+    std::optional<QString> Port;  // the adapter's port to open first; none: leave it closed
+    // Makes the operation on the session's connection controller.
+    std::function<std::unique_ptr<TMaintenanceOperation>(TConnectionController&)> Make;
+    std::string ProgressLabel = "Flashing";  // before the percentage of a tool run
 };
 
-struct TMaintenanceOutcome {
-    std::string Name;     // of the flow's last notice, e.g. "device_restarted"
-    std::string Message;  // its text
-};
+// The result of an operation that succeeded. Anything else raises a ECliError with the
+// result's text: invalid input (a file that cannot be used) or a failure (also a cancel).
+TMaintenanceResult RunMaintenance(const TMaintenanceRun& run);
 
-// Raises a ECliError (failure) with the flow's words when it ends without the adapter
-// back in its application.
-TMaintenanceOutcome RunMaintenance(const TMaintenanceRun& run);
-
-// Prints the outcome: its message, or with json an object of name and message.
-void PrintOutcome(const TMaintenanceOutcome& outcome, bool json);
+// Prints the result: its text, or with json an object of its name, text and versions.
+void PrintResult(const TMaintenanceResult& result, bool json);
 
 }  // namespace veltramx::cli

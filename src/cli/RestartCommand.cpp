@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DeviceSession.h"
 #include "cli/MaintenanceRun.h"
+#include "maintenance/RestartOperation.h"
 
 namespace veltramx::cli {
 namespace {
@@ -9,9 +10,11 @@ namespace {
 int RunRestart(const std::vector<std::string>& args) {
     const TCommandLine line(RestartCommand, args, {PortOption, JsonOption});
     line.Operands(0);
-    PrintOutcome(RunMaintenance({AdapterPort(line.Value("--port")), std::nullopt,
-                                 [](TMaintenanceFlow& flow) { flow.Action_RestartDeviceExecute(); }}),
-                 line.Has("--json"));
+    PrintResult(RunMaintenance({AdapterPort(line.Value("--port")),
+                                [](TConnectionController& controller) {
+                                    return std::make_unique<TRestartOperation>(controller);
+                                }}),
+                line.Has("--json"));
     return ExitOk;
 }
 
@@ -21,8 +24,9 @@ const TCliCommand RestartCommand{
     "restart",
     "[--port PATH] [--json]",
     "restart the adapter and wait until it is back",
-    "Restarts the adapter as the maintenance window does and waits until it has come back\n"
-    "and its port opens again (up to 20 seconds). Prints the port it came back on.\n\n"
+    "Restarts the adapter as the maintenance window does and waits until its port has gone\n"
+    "away and an adapter has come back and opened (up to 20 seconds). Prints the port it came\n"
+    "back on. An adapter whose port never goes away did not restart: that is a failure.\n\n"
     "Example:\n"
     "  veltramx-cli restart\n",
     RunRestart,

@@ -33,7 +33,9 @@ constexpr int SwitchTestPauseMs = 100;
 constexpr int ProbeReplyPauseMs = 50;
 constexpr int SetLangPauseMs = 100;
 constexpr int SetProfSetPauseMs = 300;
-constexpr int ListReplyMaxSize = 64 * 1024;  // a babbling device must not grow the buffer for ever
+constexpr int ListReplyMaxSize = 64 * 1024;
+// The adapter's pace, not a time-out: not shrunk for tests.
+constexpr int MaintenanceCommandSettleMs = 50;  // a babbling device must not grow the buffer for ever
 
 long long NowMs() {
     static QElapsedTimer clock = [] {
@@ -333,6 +335,22 @@ bool TDeviceProtocol::SendSetupCommands(int langId, int setId) {
     FLog(QStringLiteral("SEND SETPROFSET %1").arg(setId));
     PauseMs(SetProfSetPauseMs);
     return true;
+}
+
+bool TDeviceProtocol::SendRestart() { return SendMaintenanceCommand(QStringLiteral("*APP_RESTART")); }
+
+bool TDeviceProtocol::SendFactoryReset() { return SendMaintenanceCommand(QStringLiteral("*APP_FACTORYRESET")); }
+
+bool TDeviceProtocol::SendEnterBootloader() { return SendMaintenanceCommand(QStringLiteral("*APP_UPDATE")); }
+
+bool TDeviceProtocol::SendUsbHostBridge() { return SendMaintenanceCommand(QStringLiteral("*VNC_UPDATE")); }
+
+bool TDeviceProtocol::SendMaintenanceCommand(const QString& command) {
+    const bool written = SafeWriteCommand(command + QStringLiteral("\r\n"));
+    FLog(command + (written ? QStringLiteral(" sent") : QStringLiteral(" could not be sent")));
+    FPort.FlushWriteBuffer();
+    QThread::msleep(MaintenanceCommandSettleMs);
+    return written;
 }
 
 }  // namespace veltramx

@@ -94,7 +94,18 @@ public:
     // "*SETLANG n", a pause, "*SETPROFSET n", a pause; false (logged) when a write failed.
     bool SendSetupCommands(int langId, int setId);
 
+    // The maintenance commands. The adapter answers none of them: it restarts (its port goes
+    // away and comes back), enters its bootloader (it comes back with the bootloader's USB
+    // ids), or bridges its port through to the USB-host chip's loader. Each is written,
+    // flushed and given a moment to be taken before the caller closes the port (closing drops
+    // output a pseudo-terminal has not passed on yet). True when the whole line was written.
+    bool SendRestart();          // "*APP_RESTART"
+    bool SendFactoryReset();     // "*APP_FACTORYRESET"
+    bool SendEnterBootloader();  // "*APP_UPDATE"
+    bool SendUsbHostBridge();    // "*VNC_UPDATE"
+
 private:
+    bool SendMaintenanceCommand(const QString& command);
     void DiscardPendingInput(int maxBytes);
     TProfileSetReadOutcome ReadImage(TBytes& image, bool& startTokenSeen);
     // One byte before the deadline; false at once when the port is lost.

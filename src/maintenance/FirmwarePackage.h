@@ -2,7 +2,9 @@
 // "manifest.json" that names the application image and its version.
 //
 // Nothing is ever written or taken from outside the extraction folder: an archive entry
-// or a manifest "file" that points out of it is refused.
+// or a manifest "file" that points out of it is refused, and so is a symbolic link. The
+// bytes written are counted as they are written, so an archive whose declared sizes lie
+// cannot fill the disk.
 #pragma once
 
 #include <QString>
@@ -11,9 +13,12 @@
 
 namespace veltramx {
 
+// Largest total an archive may unpack to; firmware images are far smaller.
+constexpr std::int64_t MaxUnpackedBytes = 256ll * 1024 * 1024;
+
 // The folder is made as "veltra_fw_<GUID>" under tempFolder and returned. Throws
 // EMaintenanceError "Konnte ZIP nicht entpacken: <reason>"; the folder is then gone again.
-QString ExtractZipToTemp(const QString& zipPath, const QString& tempFolder);
+QString ExtractZipToTemp(const QString& zipPath, const QString& tempFolder, std::int64_t maxBytes = MaxUnpackedBytes);
 
 // Deletes the folder with everything in it; a missing folder or an error is ignored.
 void DeleteTempDir(const QString& folder);
@@ -24,7 +29,21 @@ void DeleteTempDir(const QString& folder);
 // exists. Throws EMaintenanceError when the manifest points outside the folder.
 bool FindPackageImage(const QString& folder, QString& image, QString& version);
 
-// Largest total an archive may unpack to; firmware images are far smaller.
-constexpr std::int64_t MaxUnpackedBytes = 256ll * 1024 * 1024;
+// An extraction folder that is removed with its owner, however the owner ends.
+class TExtractionFolder {
+public:
+    TExtractionFolder() = default;
+    ~TExtractionFolder() { Remove(); }
+    TExtractionFolder(const TExtractionFolder&) = delete;
+    TExtractionFolder& operator=(const TExtractionFolder&) = delete;
+
+    // Unpacks the package into a new folder (see ExtractZipToTemp) and owns it.
+    void Extract(const QString& zipPath, const QString& tempFolder);
+    void Remove();
+    const QString& Path() const { return FPath; }
+
+private:
+    QString FPath;
+};
 
 }  // namespace veltramx

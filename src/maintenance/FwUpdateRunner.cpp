@@ -157,7 +157,9 @@ void TFwUpdateRunner::LaunchProcess(const QString& exe, const QStringList& param
             QStringLiteral("Start fehlgeschlagen (%1): %2").arg(exe, SystemMessage(code)).toStdString());
     };
     // Everything the child needs is prepared before fork: after it only system calls run.
-    QString program = exe;
+    // The child changes into WorkDir before it starts the tool: a relative path would then
+    // name another file, so it is made absolute here.
+    QString program = QFileInfo(exe).absoluteFilePath();
     if (!exe.contains(QLatin1Char('/'))) {
         const QString found = QStandardPaths::findExecutable(exe);
         if (!found.isEmpty()) program = found;

@@ -9,9 +9,13 @@ namespace veltramx {
 
 namespace {
 
+QString Absolute(const QString& folder, const QString& name) {
+    return QFileInfo(QDir(folder), name).absoluteFilePath();
+}
+
 QString FindTool(const TMaintenancePaths& paths, const QString& name) {
-    const QString inProgramFolder = QDir(paths.ProgramFolder).filePath(name);
-    const QString inToolFolder = QDir(paths.ToolFolder).filePath(name);
+    const QString inProgramFolder = Absolute(paths.ProgramFolder, name);
+    const QString inToolFolder = Absolute(paths.ToolFolder, name);
     if (!QFileInfo(inProgramFolder).isFile() && QFileInfo(inToolFolder).isFile()) return inToolFolder;
     return inProgramFolder;
 }
@@ -31,6 +35,15 @@ QString TMaintenancePaths::ApplicationTool() const { return FindTool(*this, QStr
 
 QString TMaintenancePaths::Vnc2Tool() const { return FindTool(*this, QStringLiteral("USBH_Flasher")); }
 
-QString TMaintenancePaths::Vnc2Rom() const { return QDir(ToolFolder).filePath(QStringLiteral("HIDUart_1.6.rom")); }
+QString TMaintenancePaths::Vnc2Rom() const { return Absolute(ToolFolder, QStringLiteral("HIDUart_1.6.rom")); }
+
+QString TMaintenancePaths::WorkFolder() const { return QFileInfo(ToolFolder).absoluteFilePath(); }
+
+TToolProblem CheckTool(const QString& tool) {
+    const QFileInfo info(tool);
+    if (!info.isFile()) return TToolProblem::tpMissing;
+    if (!info.isExecutable()) return TToolProblem::tpNotExecutable;
+    return TToolProblem::tpNone;
+}
 
 }  // namespace veltramx

@@ -3,6 +3,7 @@
 #include "device/PortSearch.h"
 #include "device/TimeScale.h"
 #include "device/UsbIds.h"
+#include "maintenance/MaintenanceTexts.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -24,6 +25,12 @@ bool Stopped(TStopFlag stop) { return stop && stop->load(); }
 void PollPause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ScaledMs(ms), MinPollMs))); }
 
 bool TimeLeft(const QElapsedTimer& clock, int timeoutMs) { return clock.elapsed() < ScaledMs(timeoutMs); }
+
+QStringList PortsWithIds(const char* product) {
+    QStringList ports;
+    GetComPortsByVidPid(QLatin1String(usb::VendorText), QLatin1String(product), ports);
+    return ports;
+}
 
 }  // namespace
 
@@ -59,14 +66,50 @@ QString FindBootPort(const TPortSnapshot& snapshot, const QString& oldPort, int 
     QElapsedTimer clock;
     clock.start();
     do {
-        QStringList bootPorts;
-        GetComPortsByVidPid(QLatin1String(usb::VendorText), QLatin1String(usb::BootloaderText), bootPorts);
+        const QStringList bootPorts = PortsWithIds(usb::BootloaderText);
         if (!bootPorts.isEmpty()) return bootPorts.first();
         const QString fresh = WaitForNewPort(snapshot, oldPort, 0, stop);
         if (!fresh.isEmpty()) return fresh;
         PollPause(BootPortPollMs);
     } while (TimeLeft(clock, timeoutMs) && !Stopped(stop));
     return {};
+}
+
+QString WaitForApplicationPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs, TStopFlag stop) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QStringList ports = PortsWithIds(usb::ApplicationText);
+        for (const QString& port : ports) {
+            if (!snapshot.contains(port.toUpper())) return port;
+        }
+        if (ports.contains(oldPort, Qt::CaseInsensitive)) return oldPort;
+        PollPause(PortPollMs);
+    } while (TimeLeft(clock, timeoutMs) && !Stopped(stop));
+    return {};
+}
+
+TAdapterPresence FindAdapterNow() {
+    for (const TSerialPortInfo& port : ListSerialPorts()) {
+        if (port.VendorId != usb::VendorId) continue;
+        if (port.ProductId == usb::ApplicationProductId) return {TAdapterPresence::apApplication, port.Node};
+        if (port.ProductId == usb::BootloaderProductId) return {TAdapterPresence::apBootloader, port.Node};
+    }
+    return {};
+}
+
+QString AdapterPresenceText(const TAdapterPresence& presence) {
+    switch (presence.Mode) {
+    case TAdapterPresence::apApplication:
+        return MaintenanceText("The adapter runs its application on %1.").arg(presence.Port);
+    case TAdapterPresence::apBootloader:
+        return MaintenanceText(
+                   "The adapter is in its bootloader on %1: start the firmware update again, it finds "
+                   "the bootloader by itself.")
+            .arg(presence.Port);
+    case TAdapterPresence::apNone: break;
+    }
+    return MaintenanceText("The adapter is not to be found: unplug it and plug it in again.");
 }
 
 }  // namespace veltramx

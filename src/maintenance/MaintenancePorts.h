@@ -27,4 +27,22 @@ bool WaitPortGone(const QString& port, int timeoutMs, TStopFlag stop = nullptr);
 // empty after the time-out.
 QString FindBootPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs, TStopFlag stop = nullptr);
 
+// An adapter's application port that can be opened: one that is not in the snapshot first,
+// else oldPort once it is listed with the application's ids again (the caller knows that it
+// went away in between). Empty after the time-out. Never a port of the bootloader or of
+// anything else.
+QString WaitForApplicationPort(const TPortSnapshot& snapshot, const QString& oldPort, int timeoutMs,
+                               TStopFlag stop = nullptr);
+
+// Where the adapter is now, as the port search sees it.
+struct TAdapterPresence {
+    enum TMode { apNone, apApplication, apBootloader };
+    TMode Mode = apNone;
+    QString Port;
+};
+TAdapterPresence FindAdapterNow();
+
+// One sentence for the user: where the adapter is and, where it needs help, what to do next.
+QString AdapterPresenceText(const TAdapterPresence& presence);
+
 }  // namespace veltramx

@@ -1,6 +1,5 @@
 #include "ui/MaintenanceWindow.h"
 
-#include "maintenance/MaintenanceError.h"
 #include "ui/ActionTileButton.h"
 #include "ui/Notify.h"
 
@@ -43,7 +42,7 @@ QMessageBox* MakeMessageBox(QMessageBox::Icon icon, const QString& title, const 
 
 }  // namespace
 
-TfrmSpecial::TfrmSpecial(TMaintenanceFlow& flow, QWidget* parent) : QDialog(parent), FFlow(flow) {
+TfrmSpecial::TfrmSpecial(TMaintenanceActions& actions, QWidget* parent) : QDialog(parent), FActions(actions) {
     setObjectName(QStringLiteral("TfrmSpecial"));
     setWindowTitle(QStringLiteral("Advanced functions"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -60,10 +59,10 @@ TfrmSpecial::TfrmSpecial(TMaintenanceFlow& flow, QWidget* parent) : QDialog(pare
 
     connect(Action_PrintConfiguration, &QAction::triggered, this, &TfrmSpecial::printConfigurationRequested);
     connect(Action_FirmwareUpdate, &QAction::triggered, this, &TfrmSpecial::Action_FirmwareUpdateExecute);
-    connect(Action_RestartDevice, &QAction::triggered, &FFlow, &TMaintenanceFlow::Action_RestartDeviceExecute);
+    connect(Action_RestartDevice, &QAction::triggered, &FActions, &TMaintenanceActions::Action_RestartDeviceExecute);
     connect(Action_FactoryReset, &QAction::triggered, this, &TfrmSpecial::Action_FactoryResetExecute);
-    connect(Action_FirmwareUpdate_VNC2, &QAction::triggered, &FFlow,
-            &TMaintenanceFlow::Action_FirmwareUpdate_VNC2Execute);
+    connect(Action_FirmwareUpdate_VNC2, &QAction::triggered, &FActions,
+            &TMaintenanceActions::Action_FirmwareUpdate_VNC2Execute);
 
     const auto tile = [this](QAction* action, const char* name, int column) {
         auto* button = new TActionTileButton(action, this);
@@ -91,16 +90,14 @@ TfrmSpecial::TfrmSpecial(TMaintenanceFlow& flow, QWidget* parent) : QDialog(pare
     MemoLog->setMaximumBlockCount(LogLineLimit);
     MemoLog->hide();
 
-    connect(&FFlow, &TMaintenanceFlow::actionStatesChanged, this, &TfrmSpecial::ActionListUpdate);
-    connect(&FFlow, &TMaintenanceFlow::progressChanged, this, &TfrmSpecial::ShowProgress);
-    connect(&FFlow, &TMaintenanceFlow::notifyUser, this,
+    connect(&FActions, &TMaintenanceActions::actionStatesChanged, this, &TfrmSpecial::ActionListUpdate);
+    connect(&FActions, &TMaintenanceActions::progressChanged, this, &TfrmSpecial::ShowProgress);
+    connect(&FActions, &TMaintenanceActions::notifyUser, this,
             [](const QString& name, const QString& title, const QString& text) {
                 ShowMaintenanceNotification(title, text, name);
             });
-    connect(&FFlow, &TMaintenanceFlow::toolOutputLine, MemoLog, &QPlainTextEdit::appendPlainText);
-    connect(&FFlow, &TMaintenanceFlow::errorMessage, this, &TfrmSpecial::ShowError);
-    // The flow waits for the user to acknowledge this one before it goes on.
-    connect(&FFlow, &TMaintenanceFlow::messageBox, this, &TfrmSpecial::AcknowledgeMessage, Qt::DirectConnection);
+    connect(&FActions, &TMaintenanceActions::toolOutputLine, MemoLog, &QPlainTextEdit::appendPlainText);
+    connect(&FActions, &TMaintenanceActions::operationFinished, this, &TfrmSpecial::ShowResult);
 
     ActionListUpdate();
     ShowProgress();
@@ -128,12 +125,12 @@ void TfrmSpecial::showEvent(QShowEvent* event) {
         frame.moveCenter(owner->frameGeometry().center());
         move(frame.topLeft());
     }
-    FFlow.ActionListUpdate();
+    FActions.ActionListUpdate();
     QDialog::showEvent(event);
 }
 
 void TfrmSpecial::ActionListUpdate() {
-    const TMaintenanceFlow::TActionStates states = FFlow.ActionStates();
+    const TMaintenanceActions::TActionStates states = FActions.ActionStates();
     Action_FirmwareUpdate->setEnabled(states.FirmwareUpdate);
     Action_RestartDevice->setEnabled(states.RestartDevice);
     Action_FactoryReset->setEnabled(states.FactoryReset);
@@ -143,21 +140,17 @@ void TfrmSpecial::ActionListUpdate() {
 
 void TfrmSpecial::ShowProgress() {
     const TActionTileButton* owner =
-        FFlow.ProgressOwner() == TMaintenanceFlow::TProgressOwner::poVnc2Update ? BtnVNC2Update : BtnFWUpdate;
+        FActions.ProgressOwner() == TMaintenanceActions::TProgressOwner::poVnc2Update ? BtnVNC2Update : BtnFWUpdate;
     ProgressBar1->move(owner->x(), BarTop);
-    ProgressBar1->setValue(FFlow.ProgressValue());
-    ProgressBar1->setVisible(FFlow.ProgressVisible());
+    ProgressBar1->setValue(FActions.ProgressValue());
+    ProgressBar1->setVisible(FActions.ProgressVisible());
 }
 
 void TfrmSpecial::Action_FirmwareUpdateExecute() {
-    if (!FFlow.CheckApplicationTool()) return;
-    const QString file = FChooseFirmwareFile(this, FFlow.FirmwareFolder());
+    if (!FActions.CheckApplicationTool()) return;
+    const QString file = FChooseFirmwareFile(this, FActions.FirmwareFolder());
     if (file.isEmpty()) return;
-    try {
-        FFlow.Action_FirmwareUpdateExecute(file);
-    } catch (const EMaintenanceError& e) {
-        ShowError(QString::fromStdString(e.what()));
-    }
+    FActions.Action_FirmwareUpdateExecute(file);
 }
 
 void TfrmSpecial::Action_FactoryResetExecute() {
@@ -168,20 +161,22 @@ void TfrmSpecial::Action_FactoryResetExecute() {
         QMessageBox::Yes | QMessageBox::No, this));
     question->setDefaultButton(QMessageBox::No);
     if (question->exec() != QMessageBox::Yes) return;
-    FFlow.Action_FactoryResetExecute();
+    FActions.Action_FactoryResetExecute();
 }
 
-void TfrmSpecial::ShowError(const QString& text) {
-    QMessageBox* box = MakeMessageBox(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+void TfrmSpecial::ShowResult(const TMaintenanceResult& result) {
+    if (result.Alert)
+        ShowError(result.Title, result.Text);
+    else
+        ShowMaintenanceNotification(result.Title, result.Text, result.Name);
+}
+
+// Not modal: the window and the main window stay usable while the message waits.
+void TfrmSpecial::ShowError(const QString& title, const QString& text) {
+    QMessageBox* box = MakeMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
-}
-
-void TfrmSpecial::AcknowledgeMessage(const QString& text) {
-    const std::unique_ptr<QMessageBox> box(
-        MakeMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this));
-    box->exec();
 }
 
 }  // namespace veltramx

@@ -2,11 +2,12 @@
 // device restart, factory reset and the USB-host chip update, a progress bar under the
 // button whose flow runs, and the "Print Profiles" action the main window's toolbar uses.
 //
-// It shows the state of a TMaintenanceFlow and forwards clicks to it. Shown non-modally;
-// hiding it does not stop a flow.
+// It shows the state of a TMaintenanceActions and forwards clicks to it; each operation's
+// steps appear as notifications, and so does its result (or as a message to acknowledge,
+// where the result asks for that). Shown non-modally; hiding it does not stop an operation.
 #pragma once
 
-#include "maintenance/MaintenanceFlow.h"
+#include "maintenance/MaintenanceActions.h"
 
 #include <QDialog>
 
@@ -26,7 +27,7 @@ public:
     // Asks for the firmware file, starting in `folder`; empty when the user cancels.
     using TFirmwareFileChooser = std::function<QString(QWidget* owner, const QString& folder)>;
 
-    explicit TfrmSpecial(TMaintenanceFlow& flow, QWidget* parent = nullptr);
+    explicit TfrmSpecial(TMaintenanceActions& actions, QWidget* parent = nullptr);
 
     // Replaces the file dialog (tests).
     void SetFirmwareFileChooser(TFirmwareFileChooser chooser) { FChooseFirmwareFile = std::move(chooser); }
@@ -51,10 +52,10 @@ private:
     void ShowProgress();
     void Action_FirmwareUpdateExecute();
     void Action_FactoryResetExecute();
-    void ShowError(const QString& text);
-    void AcknowledgeMessage(const QString& text);
+    void ShowResult(const TMaintenanceResult& result);
+    void ShowError(const QString& title, const QString& text);
 
-    TMaintenanceFlow& FFlow;
+    TMaintenanceActions& FActions;
     TFirmwareFileChooser FChooseFirmwareFile = &TfrmSpecial::ChooseFirmwareFile;
     TActionTileButton* BtnFWUpdate;
     TActionTileButton* BtnDeviceRestart;

@@ -12,6 +12,8 @@ namespace veltramx {
 TWebUpdate::TWebUpdate(TWebUpdateLocations locations, QObject* parent)
     : QObject(parent)
     , FChecker(std::move(locations))
+    , FCancelChecks(std::make_shared<std::atomic<bool>>(false))
+    , FCancelStartupCheck(std::make_shared<std::atomic<bool>>(false))
     , FLaunchInstaller([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
     connect(&FDownload, &TWebUpdateDownload::progress, this, &TWebUpdate::SetProgress);
     connect(&FDownload, &TWebUpdateDownload::finished, this, &TWebUpdate::DownloadFinished);
@@ -19,8 +21,17 @@ TWebUpdate::TWebUpdate(TWebUpdateLocations locations, QObject* parent)
 }
 
 TWebUpdate::~TWebUpdate() {
-    // Checks hold a pointer to this object until they have queued their result.
+    // Checks hold a pointer to this object until they have queued their result; their
+    // requests end at once, so the program does not linger after its window has gone.
+    *FCancelChecks = true;
+    *FCancelStartupCheck = true;
     FPool.waitForDone();
+}
+
+TUpdateChecker TWebUpdate::CheckerForTask(const TCancelToken& token) const {
+    TUpdateChecker checker = FChecker;
+    checker.SetCancelToken(token);
+    return checker;
 }
 
 void TWebUpdate::ExecuteAppOnly() { Execute(TStartMode::smAppOnly); }
@@ -40,6 +51,8 @@ void TWebUpdate::FormShow() {
         return;
     }
     FCancel = false;
+    // A new token: the requests of a check that a closed window ended stay ended.
+    FCancelChecks = std::make_shared<std::atomic<bool>>(false);
     FPhase = TPhase::Checking;
     ShowProgress(false);
     if (FStartMode == TStartMode::smFirmwareOnly) {
@@ -53,6 +66,7 @@ void TWebUpdate::FormShow() {
 
 void TWebUpdate::FormClose() {
     FCancel = true;
+    *FCancelChecks = true;
     if (FPhase == TPhase::Downloading) FDownload.Cancel();
 }
 
@@ -60,7 +74,7 @@ void TWebUpdate::StartStartupCheck(const QString& deviceBuildTime) {
     QDateTime buildTime;
     const bool deviceTimeKnown = TryParseBuildTime(deviceBuildTime, buildTime);
     if (deviceTimeKnown) FChecker.CurrentFwFileStamp = buildTime;
-    FPool.start([this, checker = FChecker, deviceTimeKnown] {
+    FPool.start([this, checker = CheckerForTask(FCancelStartupCheck), deviceTimeKnown] {
         const TStartupUpdateOffer offer = CheckForUpdatesAtStartup(checker, deviceTimeKnown);
         QMetaObject::invokeMethod(
             this, [this, offer] { emit startupCheckDone(offer); }, Qt::QueuedConnection);
@@ -69,11 +83,23 @@ void TWebUpdate::StartStartupCheck(const QString& deviceBuildTime) {
 
 void TWebUpdate::RunCheck(std::function<bool(const TUpdateChecker&, QString&)> check,
                           void (TWebUpdate::*done)(bool, const QString&)) {
-    FPool.start([this, checker = FChecker, check = std::move(check), done] {
+    const std::shared_ptr<const std::atomic<bool>> token = FCancelChecks;
+    FPool.start([this, checker = CheckerForTask(token), token, check = std::move(check), done] {
         QString url;
         const bool found = check(checker, url);
         QMetaObject::invokeMethod(
-            this, [this, done, found, url] { (this->*done)(found, url); }, Qt::QueuedConnection);
+            this,
+            [this, token, done, found, url] {
+                // The window closed during the check and is open again: what the ended
+                // requests said is no answer, so the check starts over.
+                if (*token && !FCancel) {
+                    FPhase = TPhase::Idle;
+                    FormShow();
+                    return;
+                }
+                (this->*done)(found, url);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -12,7 +12,10 @@
 
 #include <QObject>
 #include <QThreadPool>
+
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace veltramx {
 
@@ -25,7 +28,7 @@ public:
     using TInstallerLauncher = std::function<bool(const QString& path)>;
 
     explicit TWebUpdate(TWebUpdateLocations locations, QObject* parent = nullptr);
-    ~TWebUpdate() override;  // waits for running checks
+    ~TWebUpdate() override;  // ends running checks at once and waits for their tasks
 
     // The check functions and the current versions (CurrentAppVersion, CurrentFwFileStamp ...).
     // Flows started later use the values set here.
@@ -38,8 +41,8 @@ public:
     void ExecuteFirmwareOnly();
     // Starts the flow of StartMode() unless one is running.
     void FormShow();
-    // The window closed: a running download stops (it does not count as finished), and a
-    // running check ends without starting a download.
+    // The window closed: a running download stops at once (it does not count as finished),
+    // and so do the running check's requests; the flow then ends without starting a download.
     void FormClose();
 
     // The start-up check, on a worker; ends with StartupCheckDone. `deviceBuildTime` is the
@@ -89,11 +92,15 @@ private:
     void SetStatus(const QString& status);
     void ShowProgress(bool visible);
     void SetProgress(int percent);
+    // The checker for a new task: its requests end once `token` is set.
+    TUpdateChecker CheckerForTask(const TCancelToken& token) const;
     // Runs `check` on a worker with a copy of the checker, then `done` on this object's thread.
     void RunCheck(std::function<bool(const TUpdateChecker&, QString&)> check,
                   void (TWebUpdate::*done)(bool, const QString&));
 
     TUpdateChecker FChecker;
+    std::shared_ptr<std::atomic<bool>> FCancelChecks;        // the running flow's; set when the window closes
+    std::shared_ptr<std::atomic<bool>> FCancelStartupCheck;  // set when this object goes
     TWebUpdateDownload FDownload;
     QThreadPool FPool;
     TInstallerLauncher FLaunchInstaller;

@@ -1,8 +1,8 @@
 #include "update/WebUpdateChecker.h"
 
-#include "update/WebUpdateHttp.h"
 #include "update/WebUpdateLocalFirmware.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #ifndef VELTRAMX_APP_VERSION
@@ -22,25 +22,63 @@ TVerInfo TUpdateChecker::ReadLocalVerInfo(const QString& path) const {
     return info;
 }
 
+bool TUpdateChecker::FetchServerVerInfo(const QString& url, TVerInfo& info, QString* error) const {
+    info = TVerInfo{};
+    QString text;
+    try {
+        text = HttpGetText(url, VersionFileTimeoutMs, FCancel);
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    if (ParseVerInfo(text, info)) return true;
+    if (error) *error = QCoreApplication::translate("WebUpdate", "%1 says nothing usable").arg(url);
+    return false;
+}
+
+bool TUpdateChecker::IsAppNewerThanInstalled(const TVerInfo& remote) const {
+    if (!CurrentAppVersion.isEmpty() && !remote.Version.isEmpty() &&
+        CompareVersions(remote.Version, CurrentAppVersion) <= 0)
+        return false;
+    TVerInfo local = ReadLocalVerInfo(FLocations.LocalAppVerPath());
+    // Nothing on Linux writes an app.ver: what is installed is then this very program.
+    if (!local.IsUsable()) local.Version = CurrentAppVersion;
+    return IsRemoteNewer(local, remote);
+}
+
+QString TUpdateChecker::InstalledAppVersion() const {
+    const TVerInfo local = ReadLocalVerInfo(FLocations.LocalAppVerPath());
+    return local.Version.isEmpty() ? CurrentAppVersion : local.Version;
+}
+
+bool TUpdateChecker::IsFirmwareNewerThanInstalled(const TVerInfo& remote) const {
+    return IsRemoteNewer(ReadLocalVerInfo(FLocations.LocalFwVerPath()), remote);
+}
+
+bool TUpdateChecker::IsFirmwareNewerThanDevice(const TVerInfo& remote) const {
+    if (CurrentFwFileStamp.isValid() && remote.FileStamp.isValid()) return remote.FileStamp > CurrentFwFileStamp;
+    return !remote.Version.isEmpty();
+}
+
+QString TUpdateChecker::AppDownloadUrl(const TVerInfo& remote) const {
+    return remote.FileName.isEmpty() ? QString() : CombineUrl(VER_URL_APP(), remote.FileName);
+}
+
 bool TUpdateChecker::HasNewAppFromLocal(QString& downloadUrl) const {
     downloadUrl.clear();
-    const TVerInfo local = ReadLocalVerInfo(FLocations.LocalAppVerPath());
-    QString text;
     TVerInfo remote;
-    if (!TryHttpGetText(VER_URL_APP(), text) || !ParseVerInfo(text, remote)) return false;
-    if (!remote.FileName.isEmpty()) downloadUrl = CombineUrl(VER_URL_APP(), remote.FileName);
-    return IsRemoteNewer(local, remote);
+    if (!FetchServerVerInfo(VER_URL_APP(), remote)) return false;
+    downloadUrl = AppDownloadUrl(remote);
+    return IsAppNewerThanInstalled(remote);
 }
 
 bool TUpdateChecker::HasNewFirmwareFromLocal(QString& downloadUrl) const {
     downloadUrl.clear();
-    const TVerInfo local = ReadLocalVerInfo(FLocations.LocalFwVerPath());
-    QString text;
     TVerInfo remote;
-    if (!TryHttpGetText(VER_URL_FIRMWARE(), text) || !ParseVerInfo(text, remote)) return false;
+    if (!FetchServerVerInfo(VER_URL_FIRMWARE(), remote)) return false;
     downloadUrl = GetFirmwareZipUrl(remote);
     if (downloadUrl.isEmpty()) return false;
-    return IsRemoteNewer(local, remote);
+    return IsFirmwareNewerThanInstalled(remote);
 }
 
 bool TUpdateChecker::HasNewApp() const {
@@ -55,12 +93,11 @@ bool TUpdateChecker::HasNewFirmware() const {
 
 bool TUpdateChecker::IsNewAppAvailable(TServerVersion& out) const {
     out = TServerVersion{};
-    QString text;
     TVerInfo remote;
-    if (!TryHttpGetText(VER_URL_APP(), text) || !ParseVerInfo(text, remote)) return false;
+    if (!FetchServerVerInfo(VER_URL_APP(), remote)) return false;
     out.ServerVersion = remote.Version;
     out.ServerStamp = remote.FileStamp;
-    if (!remote.FileName.isEmpty()) out.DownloadURL = CombineUrl(VER_URL_APP(), remote.FileName);
+    out.DownloadURL = AppDownloadUrl(remote);
     if (CurrentAppFileStamp.isValid() && out.ServerStamp.isValid()) return out.ServerStamp > CurrentAppFileStamp;
     if (!CurrentAppVersion.isEmpty() && !out.ServerVersion.isEmpty())
         return CompareVersions(CurrentAppVersion, out.ServerVersion) < 0;
@@ -69,21 +106,19 @@ bool TUpdateChecker::IsNewAppAvailable(TServerVersion& out) const {
 
 bool TUpdateChecker::IsNewFirmwareAvailable(TServerVersion& out) const {
     out = TServerVersion{};
-    QString text;
     TVerInfo remote;
-    if (!TryHttpGetText(VER_URL_FIRMWARE(), text) || !ParseVerInfo(text, remote)) return false;
+    if (!FetchServerVerInfo(VER_URL_FIRMWARE(), remote)) return false;
     out.ServerVersion = remote.Version;
     out.ServerStamp = remote.FileStamp;
     out.DownloadURL = GetFirmwareZipUrl(remote);
     if (out.DownloadURL.isEmpty()) return false;
-    if (CurrentFwFileStamp.isValid() && out.ServerStamp.isValid()) return out.ServerStamp > CurrentFwFileStamp;
-    return !out.ServerVersion.isEmpty();
+    return IsFirmwareNewerThanDevice(remote);
 }
 
 QString TUpdateChecker::GetFirmwareZipUrl(const TVerInfo& info) const {
     if (info.ManifestName.isEmpty()) return {};
     const QString url = CombineUrl(VER_URL_FIRMWARE(), info.ManifestName) + QStringLiteral(".zip");
-    return UrlExists(url) ? url : QString();
+    return UrlExists(url, ExistenceCheckTimeoutMs, FCancel) ? url : QString();
 }
 
 bool TUpdateChecker::FindNewestLocalFirmware(QString& zipPath, QString& localVersion, QDateTime& localStamp) const {

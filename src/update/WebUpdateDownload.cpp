@@ -3,6 +3,7 @@
 #include "device/TimeScale.h"
 #include "update/WebUpdateTexts.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -13,7 +14,16 @@
 
 namespace veltramx {
 
-TWebUpdateDownload::TWebUpdateDownload(QObject* parent) : QObject(parent), FManager(new QNetworkAccessManager(this)) {}
+namespace {
+
+QString Text(const char* sourceText) { return QCoreApplication::translate("WebUpdate", sourceText); }
+
+}  // namespace
+
+TWebUpdateDownload::TWebUpdateDownload(QObject* parent) : QObject(parent), FManager(new QNetworkAccessManager(this)) {
+    FStallTimer.setSingleShot(true);
+    connect(&FStallTimer, &QTimer::timeout, this, [this] { Stop(TStop::Stalled); });
+}
 
 TWebUpdateDownload::~TWebUpdateDownload() {
     if (FReply) {
@@ -26,9 +36,11 @@ bool TWebUpdateDownload::Start(const QString& url, const QString& target) {
     if (IsRunning()) return false;
     FTarget = target;
     FWriteError.clear();
-    FCancel = false;
+    FStop = TStop::None;
     FContentLen = 0;
     FRecvLen = 0;
+    FLastPercent = -1;
+    // QSaveFile writes beside the target and renames into place on commit.
     FFile = std::make_unique<QSaveFile>(target);
     if (!FFile->open(QIODevice::WriteOnly)) {
         const QString error = FFile->errorString();
@@ -38,18 +50,22 @@ bool TWebUpdateDownload::Start(const QString& url, const QString& target) {
             this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
         return true;
     }
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(static_cast<int>(ScaledMs(InactivityTimeoutMs)));
-    FReply = FManager->get(request);
+    FReply = FManager->get(QNetworkRequest{QUrl(url)});
+    // The network layer stops reading from the server while this much waits for us.
+    FReply->setReadBufferSize(ReadBufferBytes);
+    connect(FReply, &QNetworkReply::metaDataChanged, this, &TWebUpdateDownload::OnMetaData);
     connect(FReply, &QNetworkReply::readyRead, this, &TWebUpdateDownload::OnReadyRead);
-    connect(FReply, &QNetworkReply::downloadProgress, this, &TWebUpdateDownload::OnProgress);
     connect(FReply, &QNetworkReply::finished, this, &TWebUpdateDownload::OnFinished);
+    FStallTimer.start(static_cast<int>(ScaledMs(InactivityTimeoutMs)));
     return true;
 }
 
-void TWebUpdateDownload::Cancel() {
-    FCancel = true;
-    if (FReply) FReply->abort();
+void TWebUpdateDownload::Cancel() { Stop(TStop::Cancelled); }
+
+void TWebUpdateDownload::Stop(TStop reason) {
+    if (!FReply || FStop != TStop::None) return;
+    FStop = reason;
+    FReply->abort();
 }
 
 int TWebUpdateDownload::ProgressPercent(qint64 received, qint64 expected) {
@@ -58,35 +74,53 @@ int TWebUpdateDownload::ProgressPercent(qint64 received, qint64 expected) {
     return static_cast<int>(std::clamp(percent, 0.0, 100.0));
 }
 
-void TWebUpdateDownload::OnReadyRead() { WriteAvailable(FReply); }
+void TWebUpdateDownload::OnMetaData() {
+    const QVariant length = FReply->header(QNetworkRequest::ContentLengthHeader);
+    FContentLen = length.isValid() ? length.toLongLong() : 0;
+    if (FContentLen > FMaxBytes) Stop(TStop::TooLarge);
+}
+
+void TWebUpdateDownload::OnReadyRead() {
+    FStallTimer.start();
+    WriteAvailable(FReply);
+}
 
 void TWebUpdateDownload::WriteAvailable(QNetworkReply* reply) {
     if (!reply->isOpen()) return;  // aborted
-    const QByteArray block = reply->readAll();
-    if (!FFile || !FWriteError.isEmpty()) return;
-    if (FFile->write(block) != block.size()) {
-        FWriteError = FFile->errorString();
-        if (!reply->isFinished()) reply->abort();
+    while (reply->bytesAvailable() > 0 && FFile && FStop == TStop::None) {
+        const QByteArray block = reply->read(ReadBufferBytes);
+        if (block.isEmpty()) break;
+        FRecvLen += block.size();
+        // Counted as it arrives, whatever length the server announced.
+        if (FRecvLen > FMaxBytes) return Stop(TStop::TooLarge);
+        if (FFile->write(block) != block.size()) {
+            FWriteError = FFile->errorString();
+            return Stop(TStop::WriteFailed);
+        }
+        // Reported as it is written (the network layer's own progress signal is throttled).
+        const int percent = ProgressPercent(FRecvLen, FContentLen);
+        if (percent != FLastPercent) emit progress(FLastPercent = percent);
     }
 }
 
-void TWebUpdateDownload::OnProgress(qint64 received, qint64 expected) {
-    FContentLen = expected;
-    FRecvLen = received;
-    emit progress(ProgressPercent(received, expected));
-}
-
 void TWebUpdateDownload::OnFinished() {
+    FStallTimer.stop();
     QNetworkReply* reply = FReply;
+    WriteAvailable(reply);
     FReply = nullptr;
     reply->deleteLater();
-    WriteAvailable(reply);
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : -1;
     const QNetworkReply::NetworkError error = reply->error();
-    if (FCancel) return Fail(QStringLiteral("Download cancelled."));
-    if (!FWriteError.isEmpty()) return Fail(FWriteError);
+    switch (FStop) {
+    case TStop::Cancelled: return Fail(Text("Download cancelled."));
+    case TStop::Stalled:
+        return Fail(Text("Download timed out: no data for %1 seconds.").arg(InactivityTimeoutMs / 1000));
+    case TStop::TooLarge: return Fail(TooLargeText());
+    case TStop::WriteFailed: return Fail(FWriteError);
+    case TStop::None: break;
+    }
     // Errors below the content range are transport failures: the body is incomplete.
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
         return Fail(reply->errorString());
@@ -94,6 +128,10 @@ void TWebUpdateDownload::OnFinished() {
     if (!FFile->commit()) return Fail(FFile->errorString());
     FFile.reset();
     emit finished(FTarget);
+}
+
+QString TWebUpdateDownload::TooLargeText() const {
+    return Text("Download refused: larger than %1 MiB.").arg(FMaxBytes / (1024 * 1024));
 }
 
 void TWebUpdateDownload::Fail(const QString& message) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QStandardPaths>
 #include <QUrl>
 #include <nlohmann/json.hpp>
@@ -15,11 +16,19 @@ namespace {
 
 const QString VersionFilesPath = QStringLiteral("downloads/app/vel_mx/");
 
+// Plain HTTP only to this machine (a test server): anything that crosses a network must be
+// able to prove who it is.
+bool IsLoopback(const QUrl& url) {
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
 QString AsServerRoot(const QString& text) {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        return {};
+    if (!url.isValid() || url.host().isEmpty()) return {};
+    if (scheme != QLatin1String("https") && !(scheme == QLatin1String("http") && IsLoopback(url))) return {};
     QString root = url.toString();
     if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
     return root;

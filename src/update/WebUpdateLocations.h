@@ -23,7 +23,8 @@ struct TWebUpdateLocations {
 };
 
 // The server root: VELTRAMX_UPDATE_URL if set, else `setting` if set, else the built-in
-// address. Values that are not http(s) addresses are passed over.
+// address. Only https:// addresses are taken, and http:// ones of this machine (localhost,
+// 127.0.0.0/8, ::1; for tests); anything else is passed over.
 QString ResolveUpdateServerUrl(const QString& setting);
 
 // The "update_server_url" member of a settings file; empty when absent or unreadable.

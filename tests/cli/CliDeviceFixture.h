@@ -7,11 +7,13 @@
 #include "support/QtApp.h"
 #include "support/SimProcess.h"
 #include "support/TempDir.h"
+#include "support/WebUpdateTestServer.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <QMap>
 #include <QProcess>
 
 #include <algorithm>
@@ -42,14 +44,23 @@ protected:
         FSim = std::make_unique<TSimProcess>(defaults + arguments);
     }
 
-    TResult Run(const QStringList& args, const char* timeScale = "0.1") {
-        QProcess cli;
+    // Starts the tool; Finish waits for it. The tool finds the simulator through its sysfs tree,
+    // keeps its files in the test's home and temporary folders, and asks the test's update server.
+    void Start(QProcess& cli, const QStringList& args, const char* timeScale = "0.1") {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VELTRAMX_SYSFS", Dir(FSysfs));
         env.insert("VELTRAMX_TIME_SCALE", timeScale);
         env.insert("HOME", Dir(FHome));  // the firmware folder lives under Documents
+        env.insert("XDG_DATA_HOME", Dir(FHome) + "/.local/share");
+        env.insert("TMPDIR", Dir(FTmp));
+        env.insert("VELTRAMX_UPDATE_URL", FServer.BaseUrl());
+        for (auto it = FEnv.begin(); it != FEnv.end(); ++it) env.insert(it.key(), it.value());
         cli.setProcessEnvironment(env);
+        if (!FWorkDir.isEmpty()) cli.setWorkingDirectory(FWorkDir);
         cli.start(VELTRAMX_CLI, args);
+        EXPECT_TRUE(cli.waitForStarted());
+    }
+    TResult Finish(QProcess& cli, const QStringList& args) {
         if (!cli.waitForFinished(60000)) {
             cli.kill();
             cli.waitForFinished();
@@ -64,6 +75,11 @@ protected:
             EXPECT_EQ(Lines(r.Err), 1u) << args.join(' ').toStdString() << ": " << r.Err;
         }
         return r;
+    }
+    TResult Run(const QStringList& args, const char* timeScale = "0.1") {
+        QProcess cli;
+        Start(cli, args, timeScale);
+        return Finish(cli, args);
     }
 
     // Runs a command that must succeed.
@@ -82,8 +98,12 @@ protected:
     }
     static QString Dir(const TempDir& dir) { return QString::fromStdString(dir.Path().string()); }
 
-    TempDir FSysfs, FNodes, FHome, FFiles;
+    QCoreApplication& FApp = QtApp();  // before the update server, which needs it
+    TempDir FSysfs, FNodes, FHome, FFiles, FTmp;
     std::unique_ptr<TSimProcess> FSim;
+    TWebUpdateTestServer FServer;
+    QMap<QString, QString> FEnv;  // more environment for the tool
+    QString FWorkDir;             // where the tool starts; empty: the test's own
 };
 
 }  // namespace veltramx::test

@@ -3,12 +3,19 @@
 // shrunk time scale. Checks exit codes, what reaches the adapter, and that output parses.
 #include "cli/CliDeviceFixture.h"
 #include "profile/ProfileDocument.h"
+#include "support/FirmwareZipFixture.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <fstream>
 
 using namespace veltramx;
 using veltramx::test::ReadFile;
 using veltramx::test::TCliDevice;
 using veltramx::test::TempDir;
 using veltramx::test::TResult;
+using veltramx::test::TRoute;
 
 namespace {
 
@@ -18,6 +25,21 @@ using CliDevice = TCliDevice;
 // A firmware image the simulator's bootloader understands: its first line names the version.
 std::string FirmwareImage(const std::string& version) {
     return "VMXFW " + version + " 2026-01-15T10:00:00Z\n" + std::string(20000, '\x5A');
+}
+
+// True once the process has ended (gone, or a zombie nobody will run again).
+bool ProcessEnded(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string skip, state;
+    return !(stat >> skip >> skip >> state) || state == "Z";
+}
+
+// The pids a hanging stand-in tool wrote to `file`.
+std::vector<int> HungProcesses(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<int> pids;
+    for (int pid; in >> pid;) pids.push_back(pid);
+    return pids;
 }
 
 TEST_F(CliDevice, ReadPrintsTheSetAndWritesItAsEachFileType) {
@@ -113,18 +135,151 @@ TEST_F(CliDevice, RestartAndFactoryResetWaitUntilTheAdapterIsBack) {
     EXPECT_TRUE(FSim->Status().startsWith("mode=application"));
 }
 
+TEST_F(CliDevice, RestartOfAnAdapterThatDoesNotRestartFails) {
+    StartSim({"--set", "1"});
+    for (const auto& [command, fault] : {std::pair{"restart", "fault ignore@APP_RESTART"},
+                                         std::pair{"factory-reset", "fault ignore@APP_FACTORYRESET"}}) {
+        ASSERT_TRUE(FSim->Control(fault));
+        const TResult r = Run({command});
+        EXPECT_EQ(r.Code, 1) << command;
+        EXPECT_NE(r.Err.find("The adapter did not restart"), std::string::npos) << r.Err;
+    }
+    EXPECT_FALSE(FSim->Status().contains(" set=0 ")) << FSim->Status().toStdString();
+}
+
 TEST_F(CliDevice, FlashUploadsWithTheToolAndTheAdapterComesBackUpdated) {
     StartSim({"--fw-version", "1.2.0"});
     const QString image = Write("app.bin", FirmwareImage("1.3.0"));
     const TJson flashed = Ok({"flash", image, "--tools", VELTRAMX_STANDIN_TOOLS, "--json"}).Json();
     EXPECT_EQ(flashed["result"], "fw_update_reconnected");
+    EXPECT_EQ(flashed["version_before"], "1.2.0");
+    EXPECT_EQ(flashed["version_after"], "1.3.0");
     EXPECT_EQ(Ok({"info", "--json"}).Json()["main_system"]["version"], "1.3.0");
+
+    // A tool folder relative to where the tool was started.
+    FWorkDir = Dir(FFiles);
+    const QString relativeTools = QDir(FWorkDir).relativeFilePath(VELTRAMX_STANDIN_TOOLS);
+    EXPECT_TRUE(Ok({"flash", "app.bin", "--tools", relativeTools}).Out.starts_with("Reconnected on "));
+    FWorkDir.clear();
 
     TempDir noTools;
     const TResult missing = Run({"flash", image, "--tools", Dir(noTools)});
     EXPECT_EQ(missing.Code, 1);
     EXPECT_NE(missing.Err.find("mcumgr-client"), std::string::npos) << missing.Err;
     EXPECT_TRUE(FSim->Status().startsWith("mode=application")) << "nothing sent without the tool";
+}
+
+TEST_F(CliDevice, FlashWithAToolThatDoesNothingSaysTheAdapterIsInItsBootloader) {
+    StartSim({});
+    FEnv["VELTRAMX_STANDIN_MODE"] = "noop";
+    const TResult r = Run({"flash", Write("app.bin", FirmwareImage("1.3.0")), "--tools", VELTRAMX_STANDIN_TOOLS});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("did not come back as the application"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("is in its bootloader on"), std::string::npos) << r.Err;
+    EXPECT_TRUE(FSim->Status().startsWith("mode=bootloader"));
+}
+
+// Ctrl+C and SIGTERM during the upload end the tool with its helper, remove the unpacked
+// package and say where the adapter is.
+TEST_F(CliDevice, InterruptDuringTheUploadCancelsAndCleansUp) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        StartSim({});
+        const std::string pidFile = "pids" + std::to_string(signal);
+        FEnv["VELTRAMX_STANDIN_MODE"] = "hang";
+        FEnv["VELTRAMX_STANDIN_PIDS"] = QString::fromStdString(FFiles.File(pidFile).string());
+        test::WriteZip(FFiles.File("package.zip").string(), {{"app.bin", FirmwareImage("1.3.0")}});
+        const QStringList args{"flash", Path("package.zip"), "--tools", VELTRAMX_STANDIN_TOOLS};
+        QProcess cli;
+        Start(cli, args);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return HungProcesses(FFiles.File(pidFile)).size() == 2; }, 20000));
+        EXPECT_FALSE(QDir(Dir(FTmp)).isEmpty());
+        ::kill(static_cast<pid_t>(cli.processId()), signal);
+        const TResult r = Finish(cli, args);
+        EXPECT_EQ(r.Code, 1) << signal;
+        EXPECT_NE(r.Err.find("Cancelled. The adapter is in its bootloader on "), std::string::npos) << r.Err;
+        for (const int pid : HungProcesses(FFiles.File(pidFile)))
+            EXPECT_TRUE(test::ProcessEventsUntil([&] { return ProcessEnded(pid); })) << pid;
+        EXPECT_TRUE(QDir(Dir(FTmp)).isEmpty()) << QDir(Dir(FTmp)).entryList().join(' ').toStdString();
+        FSim.reset();
+    }
+}
+
+TEST_F(CliDevice, FlashUsbHostFlashesTheRomThroughTheBridge) {
+    StartSim({});
+    const TResult missing = Run({"flash-usbhost", "--tools", VELTRAMX_STANDIN_TOOLS});
+    EXPECT_EQ(missing.Code, 1);
+    EXPECT_NE(missing.Err.find("canceled: ROM-Datei fehlt"), std::string::npos) << missing.Err;
+
+    const TJson flashed = Ok({"flash-usbhost", "--rom", Write("HIDUart.rom", std::string(4096, '\x01')), "--tools",
+                              VELTRAMX_STANDIN_TOOLS, "--json"})
+                              .Json();
+    EXPECT_EQ(flashed["message"], "Update erfolgreich abgeschlossen.");
+    EXPECT_TRUE(FSim->Status().startsWith("mode=application"));
+}
+
+// --- update check and download, against the test's update server ---------------------
+
+const QString AppVerPath = QStringLiteral("downloads/app/vel_mx/app.ver");
+const QString ManifestPath = QStringLiteral("downloads/app/vel_mx/manifest.json");
+const QString PackagePath = QStringLiteral("downloads/app/vel_mx/veltra_fw_v1_6_0.zip");
+const QByteArray Manifest = R"({"name":"veltra_fw_v1_6_0","files":[{"version":"1.6.0","modtime":1765290000}]})";
+
+TEST_F(CliDevice, UpdateCheckShowsInstalledAndAvailableVersions) {
+    StartSim({"--fw-version", "1.2.0", "--build-time", "2025-01-01T00:00:00Z"});
+    FServer.Serve(AppVerPath, "[info]\nFilename=VeltraMX_Setup.run\nVersion=999.0.0\n");
+    FServer.Serve(ManifestPath, Manifest);
+    FServer.Serve(PackagePath, QByteArray("zip"));
+    const TJson checked = Ok({"update", "check", "--json"}).Json();
+    EXPECT_EQ(checked["server"], FServer.BaseUrl().toStdString());
+    EXPECT_EQ(checked["application"]["installed"], VELTRAMX_PROJECT_VERSION);
+    EXPECT_EQ(checked["application"]["available"], "999.0.0");
+    EXPECT_EQ(checked["application"]["newer"], true);
+    EXPECT_EQ(checked["application"]["download_url"],
+              FServer.Url(AppVerPath).replace("app.ver", "VeltraMX_Setup.run").toStdString());
+    EXPECT_EQ(checked["firmware"]["adapter"], "1.2.0");
+    EXPECT_EQ(checked["firmware"]["downloaded"], nullptr);
+    EXPECT_EQ(checked["firmware"]["available"], "1.6.0");
+    EXPECT_EQ(checked["firmware"]["newer"], true);  // built after the adapter's firmware
+    EXPECT_NE(Ok({"update", "check"}).Out.find("available 999.0.0: newer"), std::string::npos);
+
+    // An older version on the server is never offered.
+    FServer.Serve(AppVerPath, "[info]\nFilename=VeltraMX_Setup.run\nVersion=0.0.1\n");
+    EXPECT_EQ(Ok({"update", "check", "--json"}).Json()["application"]["newer"], false);
+}
+
+TEST_F(CliDevice, UpdateDownloadWritesThePackageWhereAsked) {
+    FServer.Serve(ManifestPath, Manifest);
+    FServer.Serve(PackagePath, QByteArray(200000, 'P'));
+    const TJson firmware = Ok({"update", "download", "--json"}).Json();
+    const std::string expected = Dir(FHome).toStdString() + "/Documents/VeltraMX/Fwupdate/veltra_fw_v1_6_0.zip";
+    EXPECT_EQ(firmware["file"], expected);
+    EXPECT_EQ(firmware["bytes"], 200000);
+    EXPECT_EQ(test::ReadFile(expected).size(), 200000u);
+
+    FServer.Serve(AppVerPath, "[info]\nFilename=VeltraMX_Setup.run\nVersion=999.0.0\n");
+    FServer.Serve("downloads/app/vel_mx/VeltraMX_Setup.run", QByteArray("installer"));
+    EXPECT_EQ(Ok({"update", "download", "--app", "-o", Path("out")}).Out,
+              Path("out/VeltraMX_Setup.run").toStdString() + "\n");
+    EXPECT_EQ(test::ReadFile(FFiles.File("out/VeltraMX_Setup.run")), "installer");
+
+    FServer.Serve(PackagePath, TRoute{404, "gone"});
+    EXPECT_EQ(Run({"update", "download", "-o", Path("none")}).Code, 1);
+    EXPECT_FALSE(fs::exists(FFiles.File("none/veltra_fw_v1_6_0.zip")));
+}
+
+TEST_F(CliDevice, InterruptedDownloadLeavesNothingBehind) {
+    FServer.Serve(ManifestPath, Manifest);
+    FServer.Serve(PackagePath, TRoute{200, QByteArray(200000, 'P'), false, 50000});
+    const QStringList args{"update", "download", "-o", Path("out")};
+    QProcess cli;
+    Start(cli, args);
+    ASSERT_TRUE(test::ProcessEventsUntil([&] { return FServer.Requests().contains("GET /" + PackagePath); }, 20000));
+    test::ProcessEventsFor(100);
+    ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+    const TResult r = Finish(cli, args);
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("Download cancelled."), std::string::npos) << r.Err;
+    EXPECT_TRUE(QDir(Path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(CliDevice, SmallExchangesAndTheirJson) {
@@ -173,6 +328,10 @@ TEST_F(CliDevice, ExitCodes) {
         {{"write", Path("missing.bin")}, 2},
         {{"flash", Write("notes.txt", "x")}, 2},
         {{"flash", Path("missing.zip")}, 2},
+        {{"flash", Write("broken.zip", "no zip"), "--tools", VELTRAMX_STANDIN_TOOLS}, 2},
+        {{"update"}, 2},
+        {{"update", "install"}, 2},
+        {{"update", "check", "extra"}, 2},
         {{"write", good, "--port", Path("nowhere")}, 1},
         {{"backup", Write("file", "x")}, 1},
     };
@@ -189,7 +348,7 @@ TEST_F(CliDevice, ExitCodes) {
 TEST_F(CliDevice, HelpForEveryCommand) {
     const TResult tool = Ok({"--help"});
     for (const char* command : {"ports", "info", "read", "write", "backup", "setup", "press", "test-switch", "restart",
-                                "factory-reset", "flash", "convert", "show"}) {
+                                "factory-reset", "flash", "flash-usbhost", "update", "convert", "show"}) {
         EXPECT_NE(tool.Out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const TResult r = Ok({command, "--help"});
         EXPECT_NE(r.Out.find("Example"), std::string::npos) << command;

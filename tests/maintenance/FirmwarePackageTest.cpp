@@ -2,7 +2,7 @@
 #include "maintenance/FirmwarePackage.h"
 #include "maintenance/MaintenanceError.h"
 
-#include "FirmwareZipFixture.h"
+#include "support/FirmwareZipFixture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <functional>
 
 namespace veltramx {
 namespace {
@@ -104,15 +105,60 @@ TEST_F(FirmwarePackageTest, ManifestFileOutsideThePackageIsRefused) {
     DeleteTempDir(folder);
 }
 
-TEST_F(FirmwarePackageTest, BrokenArchiveGivesUnpackErrorAndLeavesNoFolder) {
-    test::WriteFile(FInput.File("broken.zip"), "this is no zip");
-    try {
-        ExtractZipToTemp(QString::fromStdString(FInput.File("broken.zip").string()), Temp());
-        ADD_FAILURE() << "accepted";
-    } catch (const EMaintenanceError& e) {
-        EXPECT_TRUE(std::string(e.what()).starts_with("Konnte ZIP nicht entpacken: ")) << e.what();
+// Hostile and broken archives: each is refused with a message that says why, nothing is
+// written outside the extraction folder, and no folder is left behind.
+TEST_F(FirmwarePackageTest, HostileArchivesAreRefusedWithAReadableReason) {
+    const std::string zip = FInput.File("package.zip").string();
+    const std::string outside = FTemp.Path().parent_path().string();
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        std::int64_t limit;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"not a zip", [&] { test::WriteFile(zip, "this is no zip"); }, MaxUnpackedBytes, "keine ZIP-Datei"},
+        {"declared sizes smaller than the data",
+         [&] { test::WriteLyingZip(zip, "app.bin", std::string(4 << 20, '\0'), 1000); }, MaxUnpackedBytes,
+         "Eintrag größer als angegeben: app.bin"},
+        {"more than the limit",
+         [&] {
+             WriteZip(zip, {{"a.bin", std::string(3000, 'a')}, {"b.bin", std::string(3000, 'b')}});
+         },
+         5000, "Paket entpackt mehr als 5000 Bytes"},
+        {"a symbolic link to a file",
+         [&] {
+             WriteZip(zip, {{"app.bin", "/etc/passwd"}}, {"app.bin"});
+         },
+         MaxUnpackedBytes, "symbolische Links sind im Paket nicht erlaubt: app.bin"},
+        {"a symbolic link to a folder",
+         [&] {
+             WriteZip(zip, {{"dir", outside}, {"dir/evil.bin", "evil"}}, {"dir"});
+         },
+         MaxUnpackedBytes, "symbolische Links sind im Paket nicht erlaubt: dir"},
+    };
+    for (const Case& c : cases) {
+        c.write();
+        try {
+            ExtractZipToTemp(QString::fromStdString(zip), Temp(), c.limit);
+            ADD_FAILURE() << "accepted: " << c.what;
+        } catch (const EMaintenanceError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), "Konnte ZIP nicht entpacken: " + c.reason) << c.what;
+        }
+        EXPECT_TRUE(TempEntries().isEmpty()) << c.what;
+        EXPECT_FALSE(fs::exists(fs::path(outside) / "evil.bin")) << c.what;
     }
-    EXPECT_TRUE(TempEntries().isEmpty());
+}
+
+// A manifest nested far deeper than any real one is read without harm.
+TEST_F(FirmwarePackageTest, DeeplyNestedManifestIsNoUsableManifest) {
+    const std::string deep = R"({"files":[],"name":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    const QString folder = ExtractZipToTemp(Zip({{"manifest.json", deep}, {"fw.bin", "image"}}), Temp());
+    QString image, version;
+    EXPECT_TRUE(FindPackageImage(folder, image, version));
+    EXPECT_EQ(image, QDir(folder).filePath("fw.bin"));
+    EXPECT_EQ(version, "");
+    DeleteTempDir(folder);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Stand-in for USBH_Flasher: "--port P --initial N --flash N --rom FILE --verify" talks to
 // the VNC2 loader through the virtual adapter's bridge and reports its progress.
 // Exit code 0 on success, 1 when the loader does not answer, 2 for a bad command line or ROM.
+// The misbehaviour "hang" of FirmwareStandInPort.h: it never ends once the loader answered.
 #include "FirmwareStandInPort.h"
-
-#include <fstream>
 
 using namespace veltramx::standin;
 
@@ -38,6 +37,7 @@ int main(int argc, char** argv) {
         std::printf("VNC2 loader not answering on %s\n", port.c_str());
         code = 1;
     }
+    if (code == 0 && StandInMode() == "hang") HangWithHelper();
     for (int block = 1; code == 0 && block <= Blocks; ++block) {
         if (!Exchange(fd, "BLOCK " + std::to_string(block))) code = 1;
         std::printf("Flashing %d%%\n", block * 100 / Blocks);

@@ -1,6 +1,7 @@
 // Stand-in for mcumgr-client: "-d PORT -b BAUD upload FILE" writes the image into the
 // virtual adapter's bootloader, "-d PORT -b BAUD reset" starts the new firmware.
 // Exit code 0 on success, 1 when the bootloader refuses, 2 for a bad command line.
+// The misbehaviours of FirmwareStandInPort.h: noop, and hang halfway through the upload.
 #include "FirmwareStandInPort.h"
 
 #include <fstream>
@@ -22,6 +23,7 @@ int Upload(int fd, const std::string& file) {
     const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!WriteAll(fd, "*BL_UPLOAD " + std::to_string(image.size()) + "\r\n")) return 1;
     for (size_t done = 0; done < image.size();) {
+        if (StandInMode() == "hang" && done >= image.size() / 2) HangWithHelper();
         const size_t n = std::min(Chunk, image.size() - done);
         if (!WriteAll(fd, image.substr(done, n))) return 1;
         done += n;
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: mcumgr-client -d PORT -b BAUD upload FILE | reset\n");
         return 2;
     }
+    if (StandInMode() == "noop") return 0;
     const int fd = OpenPort(port);
     if (fd < 0) return 1;
     const int code = command == "upload" ? Upload(fd, file) : (WriteAll(fd, "*BL_RESET\r\n") ? 0 : 1);

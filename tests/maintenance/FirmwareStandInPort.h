@@ -1,11 +1,20 @@
-// What the stand-in flashing tools share: the serial port in raw mode, whole writes and
-// reading one reply line with a time-out. Plain POSIX, so the tools stay tiny.
+// What the stand-in flashing tools share: the serial port in raw mode, whole writes,
+// reading one reply line with a time-out, and the misbehaviours tests ask for. Plain POSIX,
+// so the tools stay tiny.
+//
+// VELTRAMX_STANDIN_MODE selects a misbehaviour:
+//   noop  exit 0 at once, having done nothing (a tool that says it flashed but did not)
+//   hang  start a helper process of its own, then never end (after the upload has begun);
+//         the pids of both go to the file VELTRAMX_STANDIN_PIDS names, one a line
 #pragma once
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <cstdlib>
+#include <fstream>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -51,6 +60,23 @@ inline std::string ReadLine(int fd, int timeoutMs) {
         if (c != '\r') line += c;
     }
     return line;
+}
+
+inline std::string StandInMode() {
+    const char* mode = std::getenv("VELTRAMX_STANDIN_MODE");
+    return mode ? mode : "";
+}
+
+// Never returns. The helper stays in the tool's process group, as the helpers of real tools
+// do, so only ending the whole group ends it.
+[[noreturn]] inline void HangWithHelper() {
+    std::fflush(stdout);
+    const pid_t helper = ::fork();
+    if (helper == 0)
+        for (;;) ::pause();
+    if (const char* file = std::getenv("VELTRAMX_STANDIN_PIDS"))
+        std::ofstream(file) << ::getpid() << "\n" << helper << "\n";
+    for (;;) ::pause();
 }
 
 }  // namespace veltramx::standin

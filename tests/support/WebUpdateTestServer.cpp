@@ -3,6 +3,10 @@
 #include <QMutexLocker>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace veltramx::test {
 namespace {
@@ -73,12 +77,47 @@ void TWebUpdateTestServer::Answer(QTcpSocket* socket) {
     }
     if (route.Silent) return;
 
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.Status) + ' ' + ReasonPhrase(route.Status) + "\r\n" +
-                        "Content-Length: " + QByteArray::number(route.Body.size()) + "\r\n" +
-                        "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
-    if (verb != "HEAD") answer += route.HoldAfterBytes >= 0 ? route.Body.left(route.HoldAfterBytes) : route.Body;
+    const qint64 length = route.GeneratedBytes >= 0 ? route.GeneratedBytes : route.Body.size();
+    QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.Status) + ' ' + ReasonPhrase(route.Status) + "\r\n";
+    if (route.SendLength) answer += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    answer += "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
     socket->write(answer);
-    if (route.HoldAfterBytes < 0 || verb == "HEAD") socket->disconnectFromHost();
+    if (verb == "HEAD") return socket->disconnectFromHost();
+    if (route.GeneratedBytes >= 0) return Generate(socket, route.GeneratedBytes);
+    if (route.TrickleMs > 0) return Trickle(socket, route.Body, route.TrickleMs);
+    socket->write(route.HoldAfterBytes >= 0 ? route.Body.left(route.HoldAfterBytes) : route.Body);
+    if (route.HoldAfterBytes < 0) socket->disconnectFromHost();
+}
+
+void TWebUpdateTestServer::Trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs) {
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(intervalMs);
+}
+
+void TWebUpdateTestServer::Generate(QTcpSocket* socket, qint64 bytes) {
+    // Topped up whenever the connection has taken what was queued, never far ahead of it.
+    static constexpr qint64 Chunk = 64 * 1024, Ahead = 1024 * 1024;
+    const QByteArray block(Chunk, 'G');
+    auto left = std::make_shared<qint64>(bytes);
+    const auto topUp = [socket, block, left] {
+        while (*left > 0 && socket->bytesToWrite() < Ahead) {
+            const qint64 n = std::min<qint64>(*left, Chunk);
+            socket->write(block.constData(), n);
+            *left -= n;
+        }
+        if (*left == 0 && socket->bytesToWrite() == 0) socket->disconnectFromHost();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }
 
 }  // namespace veltramx::test

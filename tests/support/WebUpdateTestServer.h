@@ -21,6 +21,13 @@ struct TRoute {
     bool Silent = false;
     // Send the headers and this many body bytes, then hold the connection open.
     qint64 HoldAfterBytes = -1;
+    // Send the body one byte every this many milliseconds.
+    int TrickleMs = 0;
+    // Instead of Body: this many bytes made up as the connection takes them, so a huge body
+    // costs the server no memory.
+    qint64 GeneratedBytes = -1;
+    // Without Content-Length: the end of the connection ends the body.
+    bool SendLength = true;
 };
 
 class TWebUpdateTestServer {
@@ -41,6 +48,8 @@ public:
 
 private:
     void Answer(QTcpSocket* socket);
+    static void Trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs);
+    static void Generate(QTcpSocket* socket, qint64 bytes);
 
     QThread FThread;
     QTcpServer* FServer = nullptr;

@@ -2,7 +2,9 @@
 // the progress bar sits under the running flow's button, and clicks reach the flows.
 #include "ui/MaintenanceWindow.h"
 
-#include "support/MaintenanceFlowFixture.h"
+#include "device/SerialPortHelper.h"
+
+#include "support/MaintenanceFixture.h"
 #include "support/QtApp.h"
 #include "support/RecordingNotificationCentre.h"
 #include "ui/Notify.h"
@@ -27,7 +29,7 @@ namespace {
 using test::ProcessEventsUntil;
 using test::TempDir;
 
-class MaintenanceWindowTest : public test::TMaintenanceFlowFixture {
+class MaintenanceWindowTest : public test::TMaintenanceFixture {
 protected:
     void SetUp() override {
         test::QtApp<QApplication>();
@@ -37,11 +39,11 @@ protected:
     void TearDown() override {
         FWindow.reset();
         SetNotificationCentre(nullptr);
-        TMaintenanceFlowFixture::TearDown();
+        TMaintenanceFixture::TearDown();
     }
 
     TfrmSpecial& Window(const QString& programFolder = QStringLiteral(VELTRAMX_STANDIN_TOOLS)) {
-        FWindow = std::make_unique<TfrmSpecial>(CreateFlow(programFolder));
+        FWindow = std::make_unique<TfrmSpecial>(CreateActions(programFolder));
         FWindow->show();
         return *FWindow;
     }
@@ -61,7 +63,7 @@ protected:
                 FWindow->Action_PrintConfiguration->isEnabled()};
     }
 
-    void WaitFinished() { TMaintenanceFlowFixture::WaitFinished(FCentre.Notices); }
+    void WaitFinished() { TMaintenanceFixture::WaitFinished(FCentre.Notices); }
 
     // Answers the question box that the next click opens.
     static void AnswerNextQuestion(QMessageBox::StandardButton answer) {
@@ -107,7 +109,7 @@ TEST_F(MaintenanceWindowTest, ToolRunDisablesEverythingAndCollectsItsOutputHidde
     auto* bar = Child<QProgressBar>("ProgressBar1");
     // Where the bar is shown while the flasher runs.
     QList<int> barPlaces;
-    QObject::connect(FFlow.get(), &TMaintenanceFlow::progressChanged, [&] {
+    QObject::connect(FActions.get(), &TMaintenanceActions::progressChanged, [&] {
         if (bar->isVisible()) barPlaces << bar->x();
     });
     Click("BtnVNC2Update");
@@ -154,6 +156,26 @@ TEST_F(MaintenanceWindowTest, FactoryResetRunsOnlyAfterTheUserConfirms) {
               (QStringList{"factory_reset: Factory reset.",
                            "factory_reset_done: Factory reset completed, reconnected on " + Node("port2")}));
     EXPECT_TRUE(FSim->Status().contains(" set=0 "));
+}
+
+TEST_F(MaintenanceWindowTest, ResultThatAsksForAcknowledgementIsAMessageBox) {
+    StartSim({});
+    test::WriteFile(FToolFolder.File("HIDUart_1.6.rom"), "rom");
+    // Port known, transport closed: nothing is sent, so no bridge answers the flasher.
+    Connect();
+    FController->RunOnDeviceThread([](TDeviceLink& link) { link.Port().ClosePort(); });
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !FController->Connected(); }));
+    Window();
+    Click("BtnVNC2Update");
+    WaitFinished();
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(ProcessEventsUntil([&] {
+        box = FWindow->findChild<QMessageBox*>();
+        return box && box->isVisible();
+    }));
+    EXPECT_EQ(box->windowTitle(), "VNC2 Firmware Update");
+    EXPECT_EQ(box->text(), "VNC2-Update fehlgeschlagen (Exitcode 1).");
+    EXPECT_EQ(FCentre.Notices, QStringList{"fwupdate: Bridge aktiviert – Flash-Vorgang startet …"});
 }
 
 TEST_F(MaintenanceWindowTest, FirmwareDialogStartsInTheFirmwareFolderAndCancelSendsNothing) {

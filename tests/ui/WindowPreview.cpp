@@ -2,10 +2,10 @@
 // window in a representative state, for looking at them (screenshots under xvfb-run):
 //   ui_window_preview [seconds]     (default: stays open until closed)
 // The update window runs a real download against the loopback test server that stalls
-// half-way; the maintenance window's bar is set by hand, as a flow would show it.
+// half-way; the maintenance window's bar is set by hand, as an operation would show it.
 #include "device/ConnectionController.h"
 #include "device/DiagnosticsLog.h"
-#include "maintenance/MaintenanceFlow.h"
+#include "maintenance/MaintenanceActions.h"
 #include "support/TempDir.h"
 #include "support/WebUpdateTestEnv.h"
 #include "ui/MaintenanceWindow.h"
@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
 
     TDiagnosticsLog log;
     TConnectionController controller(log);
-    TMaintenanceFlow flow(controller, TMaintenancePaths::Default());
-    TfrmSpecial maintenance(flow);
+    TMaintenanceActions actions(controller, TMaintenancePaths::Default());
+    TfrmSpecial maintenance(actions);
     maintenance.move(40, 40);
     maintenance.show();
     auto* bar = maintenance.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));

@@ -126,7 +126,44 @@ TEST_F(WebUpdateCheck, StartupOfferAsksForAppThenFirmwareNotYetDownloaded) {
     FServer.Serve(AppVerPath, "[info]\nFilename=s.exe\nVersion=0.0.1\n");
     WriteLocal("app.ver", "[info]\nVersion=0.0.0\n");
     offer = CheckForUpdatesAtStartup(FChecker, true);
-    EXPECT_EQ(offer.AppQuestion, "New app version available. Download now?");  // newer than installed, not than running
+    EXPECT_TRUE(offer.AppQuestion.isEmpty());  // newer than the local file, older than the running program
+}
+
+// Without a local app.ver the running program is what is installed; a server version that is
+// not newer than it is never offered, whatever a local file says.
+TEST_F(WebUpdateCheck, AppVersionNoNewerThanTheRunningProgramIsNeverOffered) {
+    const QString running = FChecker.CurrentAppVersion;
+    struct Case {
+        QString server;
+        const char* local;  // nullptr: no local app.ver
+        bool offered;
+    };
+    const Case cases[] = {
+        {"999.0.0", nullptr, true},
+        {running, nullptr, false},
+        {"0.0.1", nullptr, false},
+        {"0.0.1", "[info]\nVersion=0.0.0\nFileStamp=200001010000\n", false},
+        {"999.0.0", "[info]\nVersion=999.0.0\n", false},  // installed already, as the local file says
+    };
+    for (const Case& c : cases) {
+        FServer.Serve(AppVerPath,
+                      "[info]\nFilename=s.run\nFileStamp=203001010000\nVersion=" + c.server.toUtf8() + "\n");
+        std::filesystem::remove(FDir.File("updates") / "app.ver");
+        if (c.local) WriteLocal("app.ver", c.local);
+        QString url;
+        EXPECT_EQ(FChecker.HasNewAppFromLocal(url), c.offered)
+            << c.server.toStdString() << " " << (c.local ? c.local : "");
+    }
+}
+
+// The deadline of a version file is a total one: a server that trickles a valid file byte by
+// byte is cut off, where a limit on silence alone would wait for every byte.
+TEST_F(WebUpdateCheck, TricklingServerIsCutOffAtTheDeadline) {
+    FServer.Serve(AppVerPath, TRoute{200, ServerAppVer, false, -1, 50});
+    QString url;
+    EXPECT_FALSE(FChecker.HasNewAppFromLocal(url));
+    QString text;
+    EXPECT_FALSE(TryHttpGetText(FChecker.VER_URL_APP(), text));
 }
 
 }  // namespace

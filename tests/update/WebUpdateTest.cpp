@@ -1,7 +1,10 @@
 #include "support/WebUpdateTestEnv.h"
 #include "update/WebUpdate.h"
 
+#include "support/QtApp.h"
+
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 namespace veltramx {
@@ -11,6 +14,7 @@ using namespace test;
 
 class WebUpdateFlow : public ::testing::Test {
 protected:
+    void TearDown() override { SetTimeScale(1.0); }
     void SetUp() override {
         UseShortTimeouts();
         FUpdate.SetInstallerLauncher([this](const QString& path) {
@@ -75,8 +79,53 @@ TEST_F(WebUpdateFlow, StalledDownloadTimesOutWithoutLeavingAFile) {
     QSignalSpy ended(&FUpdate, &TWebUpdate::flowEnded);
     FUpdate.ExecuteFirmwareOnly();
     ASSERT_TRUE(ended.wait(10000));  // the stalled transfer times out
-    EXPECT_TRUE(FUpdate.Status().startsWith("Download failed: ")) << FUpdate.Status().toStdString();
+    EXPECT_EQ(FUpdate.Status(), "Download failed: Download timed out: no data for 10 seconds.");
     EXPECT_TRUE(FirmwareFolderEntries().isEmpty());
+}
+
+// Larger than the limit: refused when announced, and counted as it arrives when not.
+TEST_F(WebUpdateFlow, OversizedDownloadIsRefusedWithoutLeavingAFile) {
+    for (const bool announced : {true, false}) {
+        TempDir folder;
+        TWebUpdateDownload download;
+        download.SetMaxBytes(1 << 20);
+        TRoute route{200, {}};
+        route.GeneratedBytes = 3 << 20;
+        route.SendLength = announced;
+        FServer.Serve(PackagePath, route);
+        QSignalSpy failed(&download, &TWebUpdateDownload::failed);
+        download.Start(FServer.Url(PackagePath), QPath(folder.File("package.zip")));
+        ASSERT_TRUE(failed.wait(10000)) << announced;
+        EXPECT_EQ(failed.first().at(0).toString(), "Download refused: larger than 1 MiB.");
+        EXPECT_TRUE(QDir(QPath(folder.Path())).isEmpty()) << announced;
+    }
+}
+
+// Closing the window ends a check at once, even one whose server trickles its answer for
+// far longer than the time-outs (here at full length).
+TEST_F(WebUpdateFlow, ClosingTheWindowEndsARunningCheckAtOnce) {
+    SetTimeScale(1.0);
+    FServer.Serve(AppVerPath, TRoute{200, "[info]\nFilename=x.run\nVersion=999.0.0\n", false, -1, 1000});
+    QSignalSpy ended(&FUpdate, &TWebUpdate::flowEnded);
+    FUpdate.ExecuteAppOnly();
+    test::ProcessEventsFor(200);
+    FUpdate.FormClose();
+    ASSERT_TRUE(ended.wait(3000));
+    EXPECT_EQ(FUpdate.Status(), "Checking for new app version...");
+    EXPECT_FALSE(FUpdate.IsBusy());
+}
+
+TEST_F(WebUpdateFlow, EndingTheProgramEndsTheStartupCheckAtOnce) {
+    SetTimeScale(1.0);
+    FServer.Serve(AppVerPath, TRoute{200, "[info]\nFilename=x.run\nVersion=999.0.0\n", false, -1, 1000});
+    QElapsedTimer clock;
+    {
+        TWebUpdate update(FLocations);
+        update.StartStartupCheck({});
+        test::ProcessEventsFor(200);
+        clock.start();
+    }
+    EXPECT_LT(clock.elapsed(), 3000);
 }
 
 TEST_F(WebUpdateFlow, ErrorStatusDuringDownloadKeepsAnOlderFile) {

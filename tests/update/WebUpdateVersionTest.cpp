@@ -142,6 +142,18 @@ TEST(WebUpdateLocations, ServerOverrideOrder) {
     EXPECT_EQ(ResolveUpdateServerUrl("https://mirror.example.org/"), "http://127.0.0.1:8080/");
     qunsetenv(UpdateServerEnvVar);
 
+    // Plain HTTP only for this machine; everything else must be HTTPS.
+    const std::pair<const char*, bool> schemes[] = {
+        {"http://127.0.0.1:8080/", true},
+        {"http://127.3.4.5/", true},
+        {"http://[::1]:9000/", true},
+        {"http://localhost/", true},
+        {"http://mirror.example.org/", false},
+        {"http://10.0.0.1/", false},
+        {"http://127.0.0.1.example.org/", false},
+    };
+    for (const auto& [url, taken] : schemes) EXPECT_EQ(ResolveUpdateServerUrl(url) == url, taken) << url;
+
     TWebUpdateLocations locations;
     locations.ServerUrl = "https://mirror.example.org/";
     EXPECT_EQ(locations.AppVersionUrl(), "https://mirror.example.org/downloads/app/vel_mx/app.ver");
