@@ -913,7 +913,11 @@ void TMainform::DeviceConnectedChanged(bool connected) {
     FReadReplacesList = false;
     // Changes saved nowhere stay, with the adapter shown as gone; otherwise everything clears.
     if (!connected && !FEditor.IsModified()) FEditor.Clear();
-    FLiveStatus->Announce(TranslateText(connected ? TText::txNotifyConnected : TText::txNotifyDisconnected));
+    // Said once for each change, not again when the controller reports the same state.
+    if (connected != FAnnouncedConnected) {
+        FAnnouncedConnected = connected;
+        FLiveStatus->Announce(TranslateText(connected ? TText::txNotifyConnected : TText::txNotifyDisconnected));
+    }
     UpdateConnectionState();
     ActionList1Update();
 }

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "editor/DeviceConnection.h"
 #include "editor/ProfileListEditor.h"
@@ -170,6 +171,8 @@ private:
     // The user chose to replace the list by the next read ("Load from Device", discard).
     bool FReadReplacesList = false;
     bool FCloseApproved = false;
+    // The connection state the status line last announced.
+    std::optional<bool> FAnnouncedConnected;
 
     QComboBox* ComboBoxPorts = nullptr;
     QListWidget* ListBoxProfiles = nullptr;

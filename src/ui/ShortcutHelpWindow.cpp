@@ -1,8 +1,7 @@
 #include "ui/ShortcutHelpWindow.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -34,19 +33,20 @@ TShortcutHelpWindow::TShortcutHelpWindow(const TEntries& entries, QWidget* paren
     FTable->verticalHeader()->setDefaultSectionSize(FTable->fontMetrics().height() + 14);
     FTable->setCurrentCell(0, 0);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setMinimumSize(120, 44);
-    close->setIcon(QIcon());
     close->setDefault(true);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 16);
     layout->addWidget(intro);
     layout->addWidget(FTable, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     resize(620, 560);
     FTable->setFocus();
 }

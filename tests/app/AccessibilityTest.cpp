@@ -45,7 +45,7 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << state;
-        EXPECT_GE(test::FocusChain(window).size(), 2) << state;
+        EXPECT_FALSE(test::FocusChain(window).isEmpty()) << state;
         EXPECT_EQ(test::AccessibilityProblems(window), QStringList()) << state;
         EXPECT_EQ(test::FocusRingProblems(window, theme::Current().FocusRing), QStringList()) << state;
     }

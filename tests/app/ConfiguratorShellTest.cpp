@@ -143,7 +143,9 @@ TEST_F(SessionTest, KeyboardOnlyTheSecondProfileGetsAKeyCombinationOnTheAdapter)
     const THIDKeyConfig key = stored().KeyCombination.HIDKeyConfig;
     EXPECT_EQ(key.Modifiers, 0x03) << "Ctrl and Shift";
     EXPECT_EQ(key.Keys[0], 0x04) << "the A key";
-    EXPECT_EQ(FWindow->LiveStatus()->text(), "Saved to Veltra MX: read back and verified.");
+    // The adapter stores the set before the configurator has read it back.
+    EXPECT_TRUE(ProcessEventsUntil(
+        [&] { return FWindow->LiveStatus()->text() == "Saved to Veltra MX: read back and verified."; }));
     EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join('\n').toStdString();
 }
 

@@ -96,11 +96,17 @@ QStringList CutCaptions(QWidget* window) {
     return problems;
 }
 
+// Widgets need the application object before the fixture's members exist.
+struct TWidgetApp {
+    TWidgetApp() {
+        test::QtApp<QApplication>();
+        QStandardPaths::setTestModeEnabled(true);
+    }
+};
+
 class MainFormGeometryTest : public ::testing::TestWithParam<QSize> {
 protected:
     MainFormGeometryTest() {
-        test::QtApp<QApplication>();
-        QStandardPaths::setTestModeEnabled(true);
         theme::ApplyApplicationStyle();
         Window.SetDeviceConnection(&Device);
         emit Device.profilesLoaded(test::DemoProfileSet());
@@ -118,6 +124,7 @@ protected:
         EXPECT_EQ(CutCaptions(&Window), QStringList()) << state;
     }
 
+    TWidgetApp App;
     test::TFakeDeviceConnection Device;
     TMainform Window;
 };
