@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/DeviceView.h"
@@ -21,8 +22,10 @@
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
 #include "i18n/DataFiles.h"
+#include "i18n/LocalisationStart.h"
 #include "i18n/TextCatalogue.h"
 #include "i18n/ThemeSetting.h"
+#include "ui/CodePageValidator.h"
 #include "ui/FirmwareBadgeLabel.h"
 #include "ui/Icons.h"
 #include "ui/KeyCaptureEdit.h"
@@ -352,6 +355,12 @@ QWidget* TMainform::BuildProfileColumn() {
     EditProfileName->setObjectName("EditProfileName");
     EditProfileName->setAccessibleName(tr("Profile name"));
     nameLabel->setBuddy(EditProfileName);
+    EditProfileName->setValidator(new TCodePageValidator(
+        [this](const QString& characters) {
+            QToolTip::showText(EditProfileName->mapToGlobal(QPoint(0, EditProfileName->height())),
+                               tr("The adapter's display cannot show %1").arg(characters), EditProfileName);
+        },
+        EditProfileName));
     // The adapter keeps 15 bytes of a name; the label under the field says how many are left.
     EditProfileName->setMaxLength(TProfileListEditor::MaxNameBytes);
     connect(EditProfileName, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -549,14 +558,11 @@ void TMainform::StartLocalisation() {
         FInputPanel->KeyComboJMC()->SetKeyMappingList(FKeyMapping);
         if (TKeyCaptureEdit* key = FSwitchPanel->KeyComboEdit()) key->SetKeyMappingList(FKeyMapping);
     });
-    try {
-        I18n.SetLanguage("en");
-        I18n.LoadSettings(QString());
-        I18n.ApplyAll();
-    } catch (const std::exception& e) {
-        // A damaged settings or data file must not stop the program; it runs with what loaded.
-        AppendLog(QStringLiteral("Localisation: ") + QString::fromUtf8(e.what()));
-    }
+    // A damaged settings or data file must not stop the program; it runs with the defaults.
+    veltramx::StartLocalisation(I18n, [this](const QString& line) {
+        qWarning("%s", qUtf8Printable(line));
+        AppendLog(QStringLiteral("Localisation: ") + line);
+    });
 }
 
 void TMainform::LogRecordSizes() {

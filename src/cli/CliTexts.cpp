@@ -1,13 +1,17 @@
 #include "cli/CliTexts.h"
 
+#include "cli/CliOutput.h"
+#include "i18n/LocalisationStart.h"
+
 namespace veltramx::cli {
 
 TCliTexts::TCliTexts() {
-    FI18n.LoadSettings();
-    FI18n.ApplyConsumerLabels();
-    auto mapping = std::make_shared<TKeyMappingList>();
-    mapping->LoadFromJSON(FI18n.KeyboardLayoutFile());
-    FKeyMapping = std::move(mapping);
+    FI18n.SetOnReloadKeymap([this](const QString& layoutFile) {
+        auto mapping = std::make_shared<TKeyMappingList>();
+        mapping->LoadFromJSON(layoutFile);
+        FKeyMapping = std::move(mapping);
+    });
+    StartLocalisation(FI18n, [](const QString& line) { Warn(line.toStdString()); });
     FContext = {[this] { return FKeyMapping; },
                 [this]() -> const std::vector<TConsumerCategory>& { return FI18n.Categories(); },
                 {}};

@@ -1,5 +1,6 @@
-// Texts of switch actions on the command line: the window's own texts, with keys labelled
-// through the keyboard layout the user chose in the window (settings.json).
+// Texts of switch actions on the command line: the window's own texts, chosen by the
+// window's rules (settings.json, the same data files). A settings or data file that cannot
+// be used is named in a warning on standard error, and its defaults are taken.
 #pragma once
 
 #include "editor/SwitchTexts.h"

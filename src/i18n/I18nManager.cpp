@@ -90,8 +90,8 @@ void TI18nManager::ApplyKeymap() {
 }
 
 TJson TI18nManager::ReadOptionalDocument(const QString& path) {
-    if (!QFileInfo(path).isFile()) return TJson::value_t::discarded;
-    return ParseJsonOrDiscarded(ReadTextFile(path));
+    if (path.isEmpty() || !QFileInfo::exists(path)) return TJson::value_t::discarded;
+    return ParseDataDocument(ReadTextFile(path));
 }
 
 void TI18nManager::ApplyConsumerLabels() {

@@ -4,17 +4,19 @@
 #include "i18n/TextCatalogue.h"
 #include "profile/TextEncoding.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace veltramx {
@@ -316,11 +318,17 @@ void ExportProfilesToPDF(const TProfileList& profiles, const QString& aPdfFile, 
                          const QDateTime& now) {
     if (profiles.empty()) Fail(QStringLiteral("Keine Profile vorhanden."));
 
-    // The old file stays in place until the new report is complete.
-    QSaveFile file(aPdfFile);
-    if (!file.open(QIODevice::WriteOnly)) Fail(QStringLiteral("%1: %2").arg(aPdfFile, file.errorString()));
-
-    QPdfWriter writer(&file);
+    // The report is made in memory (a few kilobytes a page); the old file stays in place
+    // until the new one is complete.
+    std::optional<TAtomicFile> file;
+    try {
+        file.emplace(QFile::encodeName(aPdfFile).toStdString());
+    } catch (const EFileError& e) {
+        Fail(QStringLiteral("%1: %2").arg(aPdfFile, QString::fromStdString(e.Reason())));
+    }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(72);
     writer.setPageLayout(QPageLayout(QPageSize(QSizeF(PageWidth, PageHeight), QPageSize::Point, QStringLiteral("A4")),
                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -330,7 +338,13 @@ void ExportProfilesToPDF(const TProfileList& profiles, const QString& aPdfFile, 
     TReportPainter painter(writer, context, now.toString(QStringLiteral("dd.MM.yyyy hh:mm")), int(profiles.size()));
     if (!painter.Begin()) Fail(QStringLiteral("%1: the PDF document could not be started").arg(aPdfFile));
     for (const TProfile& profile : profiles) painter.DrawProfilePage(profile);
-    if (!painter.End() || !file.commit()) Fail(QStringLiteral("%1: %2").arg(aPdfFile, file.errorString()));
+    if (!painter.End()) Fail(QStringLiteral("%1: the PDF document could not be finished").arg(aPdfFile));
+    try {
+        file->Write(std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())));
+        file->Commit();
+    } catch (const EFileError& e) {
+        Fail(QStringLiteral("%1: %2").arg(aPdfFile, QString::fromStdString(e.Reason())));
+    }
 }
 
 }  // namespace veltramx

@@ -2,6 +2,9 @@
 
 #include "update/WebUpdateLocalFirmware.h"
 
+#include "profile/FileAccess.h"
+#include "profile/JsonDocument.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -16,9 +19,13 @@ TUpdateChecker::TUpdateChecker(TWebUpdateLocations locations)
 
 TVerInfo TUpdateChecker::ReadLocalVerInfo(const QString& path) const {
     TVerInfo info;
-    QFile file(path);
     // A missing or unusable local file means nothing is known about what is installed.
-    if (!file.open(QIODevice::ReadOnly) || !ParseVerInfo(QString::fromUtf8(file.readAll()), info)) info = TVerInfo{};
+    try {
+        const std::string text = ReadRegularFile(QFile::encodeName(path).toStdString(), SmallDocumentLimits.MaxBytes);
+        if (!ParseVerInfo(QString::fromStdString(text), info)) info = TVerInfo{};
+    } catch (const EFileError&) {
+        info = TVerInfo{};
+    }
     return info;
 }
 
