@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -33,6 +35,7 @@
 #include "ui/ShortcutHelpWindow.h"
 #include "ui/SpinBox.h"
 #include "ui/Theme.h"
+#include "ui/scanning/ScanSettingsPanel.h"
 
 namespace veltramx {
 
@@ -150,6 +153,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     ShowActiveProfile();
     UpdateConnectionState();
     ActionList1Update();
+    StartScanner(FScanClock);
 }
 
 TMainform::~TMainform() {
@@ -192,6 +196,12 @@ void TMainform::CreateActions() {
                               tr("High contrast colours"));
     ActionHighContrast->setCheckable(true);
     ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
+    // Ctrl+Alt+S: the carer's way to switch scanning on and off; no key of its own in Qt.
+    ActionScanning = make("ActionScanning", TIcon::Scanning, tr("Switch scanning"), tr("Switch scanning on or off"),
+                          tr("Switch scanning"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)});
+    ActionScanning->setCheckable(true);
+    ActionScanSettings = make("ActionScanSettings", TIcon::Scanning, tr("Scanning"), tr("Switch scanning settings"),
+                              tr("Switch scanning settings"));
     ActionHelp = make("ActionHelp", TIcon::Help, tr("Keyboard shortcuts"), tr("Keyboard shortcuts"),
                       tr("Keyboard shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents));
     ActionLoadfromVeltra =
@@ -214,6 +224,12 @@ void TMainform::CreateActions() {
     connect(ActionSaveProfilestoVeltra, &QAction::triggered, &FEditor, &TProfileListEditor::SaveAllProfilesToDevice);
     connect(ActionHighContrast, &QAction::toggled, this, &TMainform::HighContrastToggled);
     connect(ActionHelp, &QAction::triggered, this, &TMainform::ShowShortcutHelp);
+    connect(ActionScanning, &QAction::triggered, this, [this](bool on) {
+        scanning::TScanSettings settings = FScanner->Settings();
+        settings.Enabled = on;
+        SetScanSettings(settings);
+    });
+    connect(ActionScanSettings, &QAction::triggered, this, &TMainform::ShowScanSettings);
 }
 
 void TMainform::BuildToolbar(QWidget* bar) {
@@ -261,6 +277,9 @@ void TMainform::BuildToolbar(QWidget* bar) {
     auto* contrast = ToolButton(ActionHighContrast, bar);
     contrast->setObjectName("HighContrastButton");
     row->addWidget(contrast);
+    auto* scan = ToolButton(ActionScanSettings, bar);
+    scan->setObjectName("ScanSettingsButton");
+    row->addWidget(scan);
     auto* help = ToolButton(ActionHelp, bar);
     help->setObjectName("HelpButton");
     row->addWidget(help);
@@ -779,11 +798,49 @@ void TMainform::HighContrastToggled(bool on) {
     }
 }
 
+void TMainform::StartScanner(scanning::IScanClock& clock) {
+    const scanning::TScanSettings settings =
+        FScanner ? FScanner->Settings() : scanning::LoadScanSettings(I18n.SettingsPath());
+    FScanner.reset();
+    FScanner = std::make_unique<scanning::TScanner>(clock, &FScanTone);
+    FScanner->SetHomeWindow(this);
+    FScanner->SetKeyLayoutSource([this] { return FKeyMapping; });
+    FScanner->SetSettings(settings);
+    ActionScanning->setChecked(settings.Enabled);
+}
+
+void TMainform::SetScanClock(scanning::IScanClock& clock) { StartScanner(clock); }
+
+void TMainform::SetScanSettings(const scanning::TScanSettings& settings) {
+    FScanner->SetSettings(settings);
+    ActionScanning->setChecked(settings.Enabled);
+    try {
+        scanning::SaveScanSettings(I18n.SettingsPath(), settings);
+    } catch (const std::exception& e) {
+        // Scanning runs as chosen; only the next start would not know it.
+        AppendLog(QStringLiteral("Settings: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TMainform::ShowScanSettings() {
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Switch scanning"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* panel = new scanning::TScanSettingsPanel(&dialog);
+    panel->SetSettings(FScanner->Settings());
+    connect(panel, &scanning::TScanSettingsPanel::settingsChanged, this, &TMainform::SetScanSettings);
+    layout->addWidget(panel);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
 TShortcutHelpWindow::TEntries TMainform::ShortcutEntries() const {
     TShortcutHelpWindow::TEntries entries;
     for (const QAction* action :
          {ActionSaveProfile, ActionLoadProfiles, ActionUndo, ActionRedo, ActionPrintConfiguration, ActionLoadfromVeltra,
-          ActionSaveProfilestoVeltra, ActionHelp})
+          ActionSaveProfilestoVeltra, ActionScanning, ActionHelp})
         entries.append({action->property("spokenName").toString(), ShortcutText(action)});
     entries.append({tr("Next or previous control"), tr("Tab, Shift+Tab")});
     entries.append({tr("Leave a key field (Tab is captured there as a key)"), tr("Ctrl+Tab, Ctrl+Shift+Tab")});

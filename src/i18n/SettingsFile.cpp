@@ -1,9 +1,11 @@
 #include "i18n/SettingsFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "profile/FileAccess.h"
 
 namespace veltramx {
 
@@ -14,7 +16,13 @@ QString UserSettingsPath() {
 
 TJson ReadSettingsDocument(const QString& path) {
     if (!QFileInfo(path).isFile()) return TJson::value_t::discarded;
-    return ParseJsonOrDiscarded(ReadTextFile(path));
+    const std::string text = ReadTextFile(path);
+    try {
+        return ParseDataDocument(text);
+    } catch (const EDataFileError&) {
+        // Read, but not a document: its readers fall back to their defaults.
+        return TJson::value_t::discarded;
+    }
 }
 
 void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& document)>& change) {
@@ -29,15 +37,13 @@ void UpdateSettingsDocument(const QString& path, const std::function<void(TJson&
     change(document);
     const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
 
-    const auto fail = [&path](const QString& reason) {
-        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": " + reason.toStdString());
-    };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) fail(QStringLiteral("cannot create its folder"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        fail(file.errorString());
-    if (!file.commit()) fail(file.errorString());
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": cannot create its folder");
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), text);
+    } catch (const EFileError& e) {
+        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": " + e.what());
+    }
 }
 
 }  // namespace veltramx

@@ -118,6 +118,12 @@ void Draw(QPainter& p, TIcon icon) {
         }
         p.drawPoint(QPointF(12, 17.5));
         break;
+    case TIcon::Scanning:
+        // Three rows of cells, the middle one framed: the highlight of switch scanning.
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) p.drawPoint(QPointF(6 + 6 * column, 5 + 7 * row));
+        p.drawRoundedRect(QRectF(2.5, 8.5, 19, 7), 2, 2);
+        break;
     }
 }
 

@@ -77,8 +77,7 @@ QPushButton* TScanBoard::MakeKey(QWidget* row, const TKey& key) {
     return button;
 }
 
-QWidget* TScanBoard::MakeRow(QWidget* parent, const QString& name, const QList<TKey>& keys,
-                             QList<QPushButton*>& made) {
+QWidget* TScanBoard::MakeRow(QWidget* parent, const QString& name, const QList<TKey>& keys, QList<QPushButton*>& made) {
     auto* row = new QWidget(parent);
     MarkGroup(row, name);
     auto* layout = new QHBoxLayout(row);

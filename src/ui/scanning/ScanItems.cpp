@@ -1,5 +1,6 @@
 #include "ui/scanning/ScanItems.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -12,6 +13,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -130,7 +132,8 @@ std::vector<TScanItem> GroupItems(QWidget* group) {
         }
         placed.push_back({item, ScanOrder(widget)});
     }
-    std::stable_sort(placed.begin(), placed.end(), [](const TPlaced& a, const TPlaced& b) { return a.Order < b.Order; });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const TPlaced& a, const TPlaced& b) { return a.Order < b.Order; });
     std::vector<TScanItem> items;
     for (const TPlaced& p : placed) items.push_back(p.Item);
     SafeAnswersFirst(items);
@@ -179,6 +182,9 @@ QString EntryText(QWidget* listOrCombo, int row) {
 }
 
 QString ControlName(QWidget* widget) {
+    // The name given to the control comes first: on Linux, Qt reports a combo box's
+    // current entry as its name.
+    if (!widget->accessibleName().isEmpty()) return widget->accessibleName();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     if (!iface) return widget->accessibleName();
     QString name = iface->text(QAccessible::Name);
@@ -261,8 +267,8 @@ QString SpokenName(const TScanItem& item) {
         return Tr("%1 to %2").arg(EntryText(widget, item.Rows.front()), EntryText(widget, item.Rows.back()));
     case TItemKind::Entry: return EntryText(widget, item.Rows.front());
     case TItemKind::Step: {
-        const QString value = qobject_cast<QAbstractSpinBox*>(widget) ? qobject_cast<QAbstractSpinBox*>(widget)->text()
-                                                                       : QString();
+        const QString value =
+            qobject_cast<QAbstractSpinBox*>(widget) ? qobject_cast<QAbstractSpinBox*>(widget)->text() : QString();
         const QString step = item.Step > 0 ? Tr("Increase") : Tr("Decrease");
         return value.isEmpty() ? step : Tr("%1 (now %2)").arg(step, value);
     }

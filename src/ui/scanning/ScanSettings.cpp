@@ -2,6 +2,8 @@
 
 #include <QKeySequence>
 
+#include "i18n/SettingsFile.h"
+
 #include <algorithm>
 
 namespace veltramx::scanning {
@@ -64,6 +66,22 @@ TJson TScanSettings::ToJSON() const {
     json[MoveKeyMember] = KeyName(MoveKey).toStdString();
     json[SoundMember] = Sound;
     return json;
+}
+
+TScanSettings LoadScanSettings(const QString& settingsPath) {
+    try {
+        const TJson document = ReadSettingsDocument(settingsPath);
+        const TJson* scanning = document.is_object() ? PresentMember(document, ScanningMember) : nullptr;
+        return scanning ? TScanSettings::FromJSON(*scanning) : TScanSettings();
+    } catch (const EDataFileError&) {
+        // An unreadable file starts without scanning, as a first start does.
+        return TScanSettings();
+    }
+}
+
+void SaveScanSettings(const QString& settingsPath, const TScanSettings& settings) {
+    UpdateSettingsDocument(settingsPath,
+                           [&settings](TJson& document) { document[ScanningMember] = settings.ToJSON(); });
 }
 
 QString KeyName(int key) { return QKeySequence(key).toString(QKeySequence::PortableText); }

@@ -38,6 +38,11 @@ struct TScanSettings {
 // The settings document's member that holds the scanning settings.
 constexpr const char* ScanningMember = "scanning";
 
+// The defaults when the document, the member or its values are missing or unreadable.
+TScanSettings LoadScanSettings(const QString& settingsPath);
+// Keeps every other setting; throws EDataFileError when the file cannot be written.
+void SaveScanSettings(const QString& settingsPath, const TScanSettings& settings);
+
 // "Space", "Return", "F5": the key's portable name, as the settings document keeps it.
 QString KeyName(int key);
 // 0 for a name that is not one key.

@@ -63,18 +63,19 @@ TScanTone::TScanTone() {
         FArguments = arguments;
         break;
     }
-    if (FPlayer.isEmpty()) return;
+}
+
+bool TScanTone::WriteTone() {
     FFile = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("veltramx-scan-XXXXXX.wav")));
     const QByteArray wave = Wave();
-    if (!FFile->open() || FFile->write(wave) != wave.size() || !FFile->flush()) {
-        FFile.reset();
-        FPlayer.clear();
-        return;
-    }
+    if (!FFile->open() || FFile->write(wave) != wave.size() || !FFile->flush()) return false;
     FArguments << FFile->fileName();
+    return true;
 }
 
 void TScanTone::Step() {
+    // The tone is written on the first step, so a window that never sounds writes nothing.
+    if (!FPlayer.isEmpty() && !FFile && !WriteTone()) FPlayer.clear();
     if (FPlayer.isEmpty() || !QProcess::startDetached(FPlayer, FArguments)) QApplication::beep();
 }
 

@@ -17,7 +17,7 @@ public:
 
 // A 40 ms tone, played by the desktop's sound player (PipeWire's, PulseAudio's or ALSA's,
 // whichever is installed) without waiting for it; where none is, the system bell. The tone
-// is written once, to a temporary file that lives as long as this object.
+// is written once, on the first step, to a temporary file that lives as long as this object.
 class TScanTone : public IScanSound {
 public:
     TScanTone();
@@ -27,6 +27,8 @@ public:
     static QByteArray Wave();
 
 private:
+    bool WriteTone();
+
     QString FPlayer;
     QStringList FArguments;
     std::unique_ptr<QTemporaryFile> FFile;

@@ -36,12 +36,6 @@ namespace veltramx::scanning {
 
 class TScanHighlight;
 
-// The key table the key board offers, and the language of its key labels.
-struct TKeyLayout {
-    std::shared_ptr<const TKeyMappingList> Mapping;
-    QString Lang;
-};
-
 class TScanner : public QObject {
     Q_OBJECT
 public:
@@ -56,7 +50,10 @@ public:
 
     // The window that scanning comes back to; a long press never closes it.
     void SetHomeWindow(QWidget* window) { FHome = window; }
-    void SetKeyLayoutSource(std::function<TKeyLayout()> source) { FKeyLayout = std::move(source); }
+    // The key table of the keyboard layout, which the boards offer.
+    void SetKeyLayoutSource(std::function<std::shared_ptr<const TKeyMappingList>()> source) {
+        FKeyLayout = std::move(source);
+    }
 
     // What the highlight is on now, and its spoken name; none while scanning is off.
     std::optional<TScanItem> Current() const;
@@ -103,13 +100,17 @@ private:
     // Runs `action` once the key event that asked for it is done, then shows the scan again.
     void Later(std::function<void()> action);
     void OpenTextEntry(QWidget* field);
+    // Acts on a control as the keyboard would; runs after the key event that picked it.
+    void Activate(QWidget* control);
+    void PickEntry(const TScanItem& entry);
+    void SendKey(QWidget* target, int key);
 
     IScanClock& FClock;
     IScanSound* FSound;
     TScanSettings FSettings;
     bool FRunning = false;
     QPointer<QWidget> FHome;
-    std::function<TKeyLayout()> FKeyLayout;
+    std::function<std::shared_ptr<const TKeyMappingList>()> FKeyLayout;
     std::vector<TSession> FSessions;
     QPointer<QWidget> FShownWindow;
     std::optional<TScanItem> FShown;
@@ -118,8 +119,10 @@ private:
     std::unique_ptr<IScanTimer> FAutoTimer;
     TScanSwitches FSwitches;
     bool FRefreshQueued = false;
-    // Set while scanning hands a key of its own to a widget.
-    bool FInjecting = false;
+    // The key event scanning is handing to a widget itself; the filter lets it through. An
+    // event, not a flag: a key that opens a question runs a nested event loop, in which
+    // the switches must go on working.
+    const QEvent* FInjected = nullptr;
 };
 
 }  // namespace veltramx::scanning
