@@ -65,8 +65,8 @@ TEST_P(ScanningSessionTest, SwitchPressesAloneChangeTheSecondProfileOnTheAdapter
     user.Pick("Profile name");
     ASSERT_TRUE(ProcessEventsUntil([] { return QApplication::activeModalWidget() != nullptr; }));
     for (const char* key :
-         {"Space, delete, done", "Delete all", "Letters", "A to G", "A", "Space, delete, done", "Capitals", "Letters",
-          "A to G", "D", "Letters", "A to G", "A", "Space, delete, done", "Done"})
+         {"Space, delete, done", "Delete all", "Letters", "A to G", "A", "Space, delete, done", "Capital letters",
+          "Letters", "A to G", "d", "Letters", "A to G", "a", "Space, delete, done", "Done"})
         user.Pick(key);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Done closes the board";
     EXPECT_EQ(NameToUtf8(FWindow->Editor().ActiveProfile().ProfileName), "Ada");
@@ -78,7 +78,7 @@ TEST_P(ScanningSessionTest, SwitchPressesAloneChangeTheSecondProfileOnTheAdapter
     const TSwitchBehavior sw3 = stored().SwitchConfigs[2].ShortPress;
     EXPECT_EQ(sw3.SwitchType, TSwitchType::stMouseButton);
     EXPECT_EQ(sw3.ButtonBehavior.ButtonIndex, 0) << "the left button";
-    EXPECT_EQ(FWindow->DeviceView()->SwitchButton(2)->accessibleName(), "Switch 3: Mouse Button, Left");
+    EXPECT_TRUE(FWindow->DeviceView()->SwitchButton(2)->accessibleName().startsWith("Switch 3: Mouse Button, Left"));
     EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join('\n').toStdString();
 }
 

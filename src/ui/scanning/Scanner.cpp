@@ -86,6 +86,8 @@ void TScanner::Stop() {
     FShownName.clear();
 }
 
+TScanHighlight* TScanner::Highlight() const { return FHighlight; }
+
 std::optional<TScanItem> TScanner::Current() const { return FRunning ? FShown : std::nullopt; }
 
 QWidget* TScanner::TargetWindow() const {
@@ -347,6 +349,11 @@ bool TScanner::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride: {
         if (event == FInjected) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        // Qt asks whether a key press sent by a program is a shortcut before delivering it;
+        // a combo box's list takes Return at that point.
+        if (FInjected && FInjected->type() == QEvent::KeyPress && event->type() == QEvent::ShortcutOverride &&
+            static_cast<const QKeyEvent*>(FInjected)->key() == key->key())
+            return false;
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         std::optional<TSwitch> which;
         if (key->key() == FSettings.SelectKey)

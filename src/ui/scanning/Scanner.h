@@ -58,7 +58,7 @@ public:
     // What the highlight is on now, and its spoken name; none while scanning is off.
     std::optional<TScanItem> Current() const;
     QString CurrentName() const { return FShownName; }
-    TScanHighlight* Highlight() const { return FHighlight; }
+    TScanHighlight* Highlight() const;
 
 signals:
     // The highlight went to the item with this spoken name.
