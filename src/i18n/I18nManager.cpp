@@ -2,12 +2,9 @@
 
 #include "i18n/DataFiles.h"
 #include "i18n/LanguageRules.h"
-#include "profile/FileAccess.h"
+#include "i18n/SettingsFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -16,11 +13,6 @@ namespace veltramx {
 namespace {
 
 const QString FallbackLanguage = QStringLiteral("en");
-
-QString DefaultSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/VeltraMX/settings.json");
-}
 
 // The value of `member` of an object setting as text; empty when missing.
 QString SettingText(const TJson& object, const char* member) {
@@ -64,7 +56,7 @@ TI18nManager::TI18nManager()
     : FLangTag(OsLanguageTag())
     , FLang2(LanguageTwoLetter(FLangTag))
     , FKeyboardLayoutFile(LayoutFileForLanguage(FLangTag))
-    , FSettingsPath(DefaultSettingsPath())
+    , FSettingsPath(UserSettingsPath())
     , FConsumerKeysFile(QStringLiteral("consumer_keys.json")) {}
 
 void TI18nManager::DetectFromOS() {
@@ -129,18 +121,10 @@ void TI18nManager::LoadSettings(const QString& filePath) {
 }
 
 void TI18nManager::SaveSettings(const QString& filePath) const {
-    const QString path = filePath.isEmpty() ? FSettingsPath : filePath;
-    TJson document = TJson::object();
-    document["ui"] = {{"language", FLangTag.toStdString()}};
-    document["keyboard"] = {{"layout", FKeyboardLayoutFile.toStdString()}};
-    const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw EDataFileError("cannot create the folder of " + path.toStdString());
-    try {
-        WriteFileAtomically(QFile::encodeName(path).toStdString(), text);
-    } catch (const EFileError& e) {
-        throw EDataFileError(e.what());
-    }
+    UpdateSettingsDocument(filePath.isEmpty() ? FSettingsPath : filePath, [this](TJson& document) {
+        document["ui"] = {{"language", FLangTag.toStdString()}};
+        document["keyboard"] = {{"layout", FKeyboardLayoutFile.toStdString()}};
+    });
 }
 
 void TI18nManager::ClearDictionaries() {
