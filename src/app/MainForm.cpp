@@ -200,8 +200,11 @@ void TMainform::CreateActions() {
     ActionScanning = make("ActionScanning", TIcon::Scanning, tr("Switch scanning"), tr("Switch scanning on or off"),
                           tr("Switch scanning"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)});
     ActionScanning->setCheckable(true);
-    ActionScanSettings = make("ActionScanSettings", TIcon::Scanning, tr("Scanning"), tr("Switch scanning settings"),
-                              tr("Switch scanning settings"));
+    // The toolbar has no room left at the window's minimum width; the settings window will hold
+    // this section, until then it is a dialog of its own.
+    ActionScanSettings =
+        make("ActionScanSettings", TIcon::Scanning, tr("Scanning settings"), tr("Switch scanning settings"),
+             tr("Switch scanning settings"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S)});
     ActionHelp = make("ActionHelp", TIcon::Help, tr("Keyboard shortcuts"), tr("Keyboard shortcuts"),
                       tr("Keyboard shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents));
     ActionLoadfromVeltra =
@@ -277,9 +280,6 @@ void TMainform::BuildToolbar(QWidget* bar) {
     auto* contrast = ToolButton(ActionHighContrast, bar);
     contrast->setObjectName("HighContrastButton");
     row->addWidget(contrast);
-    auto* scan = ToolButton(ActionScanSettings, bar);
-    scan->setObjectName("ScanSettingsButton");
-    row->addWidget(scan);
     auto* help = ToolButton(ActionHelp, bar);
     help->setObjectName("HelpButton");
     row->addWidget(help);
@@ -840,7 +840,7 @@ TShortcutHelpWindow::TEntries TMainform::ShortcutEntries() const {
     TShortcutHelpWindow::TEntries entries;
     for (const QAction* action :
          {ActionSaveProfile, ActionLoadProfiles, ActionUndo, ActionRedo, ActionPrintConfiguration, ActionLoadfromVeltra,
-          ActionSaveProfilestoVeltra, ActionScanning, ActionHelp})
+          ActionSaveProfilestoVeltra, ActionScanning, ActionScanSettings, ActionHelp})
         entries.append({action->property("spokenName").toString(), ShortcutText(action)});
     entries.append({tr("Next or previous control"), tr("Tab, Shift+Tab")});
     entries.append({tr("Leave a key field (Tab is captured there as a key)"), tr("Ctrl+Tab, Ctrl+Shift+Tab")});

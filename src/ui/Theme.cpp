@@ -271,13 +271,17 @@ QPushButton#fwInfoBtn { background: @UpdateButton@; color: @UpdateButtonText@; b
     font-weight: bold; }
 QPushButton.SwitchButton { background: @SwitchButton@; border: 1px solid @SwitchButtonBorder@; border-radius: 12px;
     text-align: center; padding: 4px 8px; font-size: 9pt; }
+QPushButton.ScanBoardKey { font-size: 14pt; font-weight: 600; }
+QPushButton.ScanBoardKey:checked { background: @ControlPressed@; border: 2px solid @Selected@; }
+QLabel.ScanBoardPreview { font-size: 16pt; background: @WindowBackground@; color: @Text@;
+    border: 1px solid @ControlBorder@; border-radius: 6px; padding: 4px 10px; }
 QPushButton.InputButton { border-radius: 12px; padding: 6px 14px; font-weight: 600; }
 QPushButton.InputButton:checked { background: @ControlBackground@; }
-QComboBox, QLineEdit, QSpinBox { background: @WindowBackground@; border: 1px solid @ControlBorder@; border-radius: 6px;
+QComboBox, QLineEdit, QSpinBox, QDoubleSpinBox { background: @WindowBackground@; border: 1px solid @ControlBorder@; border-radius: 6px;
     padding: 3px 8px; color: @Text@; min-height: 22px; }
 QSpinBox { padding: 3px 32px; }
 QSpinBox QToolButton { padding: 0; border: none; border-radius: 5px; font-size: 13pt; font-weight: bold; }
-QComboBox:disabled, QLineEdit:disabled, QSpinBox:disabled { color: @DisabledText@; border-color: @DisabledBorder@; }
+QComboBox:disabled, QLineEdit:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled { color: @DisabledText@; border-color: @DisabledBorder@; }
 QComboBox QAbstractItemView { background: @WindowBackground@; color: @Text@; selection-background-color: @Highlight@;
     selection-color: @HighlightedText@; }
 QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: @DisabledText@; }

@@ -2,7 +2,10 @@
 // technology, the keyboard and the pointer meet them, in both themes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -16,12 +19,15 @@
 #include "support/FakeDeviceConnection.h"
 #include "support/QStringPrinter.h"
 #include "support/QtApp.h"
+#include "ui/KeyCaptureEdit.h"
 #include "ui/MaintenanceWindow.h"
 #include "ui/SetupWizard.h"
 #include "ui/ShortcutHelpWindow.h"
 #include "ui/SysInfoWindow.h"
 #include "ui/Theme.h"
 #include "ui/WebUpdateWindow.h"
+#include "ui/scanning/CharacterBoard.h"
+#include "ui/scanning/KeyBoard.h"
 
 namespace veltramx {
 namespace {
@@ -83,6 +89,27 @@ TEST_P(AccessibilityTest, SecondaryWindows) {
     TShortcutHelpWindow help(window.ShortcutEntries(), &window);
     ExpectAccessible(&help, "keyboard shortcuts");
     help.hide();
+
+    // Switch scanning: its settings and its two boards.
+    bool scanning = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* settings = QApplication::activeModalWidget();
+        if (!settings) return;
+        ExpectAccessible(settings, "switch scanning settings");
+        scanning = true;
+        static_cast<QDialog*>(settings)->reject();
+    });
+    window.findChild<QAction*>("ActionScanSettings")->trigger();
+    EXPECT_TRUE(scanning);
+    auto* characters =
+        new scanning::TCharacterBoard(window.findChild<QLineEdit*>("EditProfileName"), window.KeyMapping().get());
+    ExpectAccessible(characters, "character board");
+    delete characters;
+    TKeyCaptureEdit key(&window);
+    key.setAccessibleName("Key combination");
+    auto* keys = new scanning::TKeyBoard(&key, *window.KeyMapping(), "en");
+    ExpectAccessible(keys, "key board");
+    delete keys;
 
     bool audited = false;
     QTimer::singleShot(0, [&] {

@@ -910,5 +910,24 @@ TEST_F(MainFormTest, TheHighContrastChoiceIsAppliedAndRemembered) {
     QFile::remove(UserSettingsPath());
 }
 
+TEST_F(MainFormTest, ScanningIsSwitchedByItsShortcutAndRemembered) {
+    QFile::remove(UserSettingsPath());
+    {
+        TMainform window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_TRUE(window.Scanner().IsRunning());
+        EXPECT_TRUE(scanning::LoadScanSettings(UserSettingsPath()).Enabled);
+    }
+    TMainform again;
+    EXPECT_TRUE(again.Scanner().IsRunning()) << "the next start scans from the beginning";
+    again.findChild<QAction*>("ActionScanning")->trigger();
+    EXPECT_FALSE(again.Scanner().IsRunning());
+    EXPECT_FALSE(scanning::LoadScanSettings(UserSettingsPath()).Enabled);
+    QFile::remove(UserSettingsPath());
+}
+
 }  // namespace
 }  // namespace veltramx

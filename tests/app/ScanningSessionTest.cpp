@@ -64,9 +64,9 @@ TEST_P(ScanningSessionTest, SwitchPressesAloneChangeTheSecondProfileOnTheAdapter
     user.Pick("Profiles");
     user.Pick("Profile name");
     ASSERT_TRUE(ProcessEventsUntil([] { return QApplication::activeModalWidget() != nullptr; }));
-    for (const char* key :
-         {"Space, delete, done", "Delete all", "Letters", "A to G", "A", "Space, delete, done", "Capital letters",
-          "Letters", "A to G", "d", "Letters", "A to G", "a", "Space, delete, done", "Done"})
+    for (const char* key : {"Space, delete, done", "Delete all", "Letters", "A to G", "Letter A", "Space, delete, done",
+                            "Capital letters", "Letters", "A to G", "Letter d", "Letters", "A to G", "Letter a",
+                            "Space, delete, done", "Done"})
         user.Pick(key);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Done closes the board";
     EXPECT_EQ(NameToUtf8(FWindow->Editor().ActiveProfile().ProfileName), "Ada");

@@ -33,7 +33,8 @@ TCharacterBoard::TCharacterBoard(QLineEdit* field, const TKeyMappingList* layout
     QList<TKey> letters;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QString upper(QChar::fromLatin1(c));
-        letters.append({upper, {}, [this, upper] { Type(FCapitals ? upper : upper.toLower()); }});
+        letters.append(
+            {upper, tr("Letter %1").arg(upper), [this, upper] { Type(FCapitals ? upper : upper.toLower()); }});
     }
     FLetters = AddGroup(tr("Letters"), letters);
 
@@ -49,13 +50,14 @@ TCharacterBoard::TCharacterBoard(QLineEdit* field, const TKeyMappingList* layout
     QList<TKey> digits;
     for (char c = '0'; c <= '9'; ++c) {
         const QString digit(QChar::fromLatin1(c));
-        digits.append({digit, {}, [this, digit] { Type(digit); }});
+        digits.append({digit, tr("Digit %1").arg(digit), [this, digit] { Type(digit); }});
     }
     AddGroup(tr("Digits"), digits);
 
     if (layout) {
         QList<TKey> symbols;
-        for (const QString& symbol : SymbolsOf(*layout)) symbols.append({symbol, {}, [this, symbol] { Type(symbol); }});
+        for (const QString& symbol : SymbolsOf(*layout))
+            symbols.append({symbol, tr("Sign %1").arg(symbol), [this, symbol] { Type(symbol); }});
         if (!symbols.isEmpty()) AddGroup(tr("Punctuation and signs"), symbols);
     }
     SetPreview(field->text());
@@ -86,7 +88,7 @@ void TCharacterBoard::SetCapitals(bool on) {
     FCapitals = on;
     for (QPushButton* key : FLetters) {
         key->setText(on ? key->text().toUpper() : key->text().toLower());
-        key->setAccessibleName(key->text());
+        key->setAccessibleName(tr("Letter %1").arg(key->text()));
     }
 }
 

@@ -48,8 +48,8 @@ TKeyBoard::TKeyBoard(TKeyCaptureEdit* field, const TKeyMappingList& layout, cons
         const int hid = key.HID;
         const QString label = layout.HIDToLabel(hid, lang);
         const QChar c = key.Char.size() == 1 ? key.Char.front() : QChar();
-        const TKey entry{c.isLetter() ? QString(c.toUpper()) : (c.isNull() ? label : key.Char), label,
-                         [this, hid] { Pick(hid); }};
+        const QString caption = c.isLetter() ? QString(c.toUpper()) : (c.isNull() ? label : key.Char);
+        const TKey entry{caption, tr("Key %1").arg(caption), [this, hid] { Pick(hid); }};
         if (c.isLetter())
             letters << entry;
         else if (c.isDigit())

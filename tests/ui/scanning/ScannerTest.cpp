@@ -182,7 +182,7 @@ TEST_F(ScannerTest, TheCharacterBoardTypesWhatTheFieldTakesAndSaysWhatItRefuses)
     auto* board = qobject_cast<TScanBoard*>(QApplication::activeModalWidget());
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->FieldName(), "Name");
-    for (const char* key : {"Letters", "A to G", "B", "Digits", "1"}) User.Pick(key);
+    for (const char* key : {"Letters", "A to G", "Letter B", "Digits", "Digit 1"}) User.Pick(key);
     EXPECT_EQ(Name->text(), "BoB") << "digits are refused by this field";
     EXPECT_EQ(board->HintText(), "\"1\" cannot be added here.");
     for (const char* key : {"Space, delete, done", "Delete", "Space, delete, done", "Done"}) User.Pick(key);
@@ -195,7 +195,8 @@ TEST_F(ScannerTest, TheKeyBoardSetsACombinationWithTheModifiersThatAreOn) {
     User.Pick("Right");
     User.Pick("Key");
     ASSERT_NE(QApplication::activeModalWidget(), nullptr);
-    for (const char* key : {"Modifiers", "Ctrl", "Modifiers", "Shift", "Letters", "A to", "A", "Clear, done", "Done"})
+    for (const char* key :
+         {"Modifiers", "Ctrl", "Modifiers", "Shift", "Letters", "A to", "Key A", "Clear, done", "Done"})
         User.Pick(key);
     const THIDKeyConfig combo = Key->KeyCombo();
     EXPECT_EQ(combo.Modifiers, 0x03);
@@ -205,7 +206,7 @@ TEST_F(ScannerTest, TheKeyBoardSetsACombinationWithTheModifiersThatAreOn) {
     // A long press leaves a board without a change.
     User.Pick("Right");
     User.Pick("Key");
-    for (const char* key : {"Letters", "A to", "B"}) User.Pick(key);
+    for (const char* key : {"Letters", "A to", "Key B"}) User.Pick(key);
     User.HoldSelect(TScanSwitches::LongPressMs + 100);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Key->text(), "B") << "what was picked stays; the board closes";
