@@ -67,7 +67,8 @@ void TScanBoard::SetPreview(const QString& text) {
 void TScanBoard::SetHint(const QString& hint) { FHint->setText(hint); }
 
 QPushButton* TScanBoard::MakeKey(QWidget* row, const TKey& key) {
-    auto* button = new QPushButton(key.Caption, row);
+    // "&" would mark a mnemonic and vanish from the key.
+    auto* button = new QPushButton(QString(key.Caption).replace(QLatin1Char('&'), QStringLiteral("&&")), row);
     button->setProperty("class", "ScanBoardKey");
     button->setAccessibleName(key.SpokenName.isEmpty() ? key.Caption : key.SpokenName);
     button->setMinimumSize(56, 48);

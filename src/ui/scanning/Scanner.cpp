@@ -375,6 +375,14 @@ bool TScanner::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) QueueRefresh();
         return false;
+    case QEvent::Move:
+    case QEvent::Resize: {
+        // The frame follows what it is on when a panel opens or the window changes size.
+        QWidget* shown = FShown ? FShown->Widget.data() : nullptr;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (shown && widget && widget != FHighlight && (widget == shown || widget->isAncestorOf(shown))) QueueRefresh();
+        return false;
+    }
     default: return false;
     }
 }
