@@ -1,9 +1,21 @@
 #include "cli/CliTexts.h"
 
+#include "i18n/InterfaceLanguage.h"
+
 namespace veltramx::cli {
 
-TCliTexts::TCliTexts() {
+QString LabelLanguage(const TCommandLine& line) {
+    const std::optional<std::string> value = line.Value(LangOption.Name);
+    if (!value) return {};
+    const QString lang = QString::fromStdString(*value);
+    if (!InterfaceLanguages().contains(lang))
+        line.UsageError("--lang takes one of " + InterfaceLanguages().join(QStringLiteral(", ")).toStdString());
+    return lang;
+}
+
+TCliTexts::TCliTexts(const QString& lang) {
     FI18n.LoadSettings();
+    if (!lang.isEmpty()) FI18n.SetLanguage(lang);
     FI18n.ApplyConsumerLabels();
     auto mapping = std::make_shared<TKeyMappingList>();
     mapping->LoadFromJSON(FI18n.KeyboardLayoutFile());
@@ -11,7 +23,10 @@ TCliTexts::TCliTexts() {
     FContext = {[this] { return FKeyMapping; },
                 [this]() -> const std::vector<TConsumerCategory>& { return FI18n.Categories(); },
                 {}};
+    UseInterfaceLanguage(FI18n.LangTag());
 }
+
+TCliTexts::~TCliTexts() { UseInterfaceLanguage(QStringLiteral("en")); }
 
 std::string TCliTexts::BehaviorText(const TSwitchBehavior& behavior) const {
     const QString type = SwitchTypeName(behavior.SwitchType);

@@ -22,7 +22,7 @@ void PrintProfile(std::ostream& out, int number, const TProfile& p, const TCliTe
 
 }  // namespace
 
-void PrintProfiles(std::ostream& out, const TProfileFile& content) {
+void PrintProfiles(std::ostream& out, const TProfileFile& content, const QString& lang) {
     if (content.Kind != TProfileFileKind::List) {
         const TProfileSet& set = content.Set;
         out << "Profile set \"" << NameToUtf8(set.Name) << "\" (ID " << int(set.ID) << "), " << int(set.ProfileCount)
@@ -30,7 +30,7 @@ void PrintProfiles(std::ostream& out, const TProfileFile& content) {
     } else {
         out << "Profile list, " << content.Profiles.size() << " profile(s)\n";
     }
-    const TCliTexts texts;
+    const TCliTexts texts(lang);
     for (std::size_t i = 0; i < content.Profiles.size(); ++i) {
         out << "\n";
         PrintProfile(out, static_cast<int>(i + 1), content.Profiles[i], texts);

@@ -2,11 +2,9 @@
 
 #include "i18n/DataFiles.h"
 #include "i18n/LanguageRules.h"
+#include "i18n/SettingsFile.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -15,11 +13,6 @@ namespace veltramx {
 namespace {
 
 const QString FallbackLanguage = QStringLiteral("en");
-
-QString DefaultSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/VeltraMX/settings.json");
-}
 
 // The value of `member` of an object setting as text; empty when missing.
 QString SettingText(const TJson& object, const char* member) {
@@ -67,20 +60,30 @@ TI18nManager::TI18nManager()
     , FConsumerKeysFile(QStringLiteral("consumer_keys.json")) {}
 
 void TI18nManager::DetectFromOS() {
-    SetLanguage(OsLanguageTag());
+    FollowDesktopLanguage();
     SetKeyboardLayoutByLocale(FLangTag);
+}
+
+void TI18nManager::FollowDesktopLanguage() {
+    SetLanguage(OsLanguageTag());
+    FLanguageChosen = false;
 }
 
 void TI18nManager::SetLanguage(const QString& langTagOr2) {
     FLangTag = langTagOr2;
     FLang2 = LanguageTwoLetter(langTagOr2);
+    FLanguageChosen = true;
 }
 
 void TI18nManager::SetKeyboardLayoutByLocale(const QString& langTagOr2) {
     FKeyboardLayoutFile = LayoutFileForLanguage(langTagOr2);
+    FKeyboardLayoutChosen = false;
 }
 
-void TI18nManager::SetKeyboardLayoutFile(const QString& fileName) { FKeyboardLayoutFile = fileName; }
+void TI18nManager::SetKeyboardLayoutFile(const QString& fileName) {
+    FKeyboardLayoutFile = fileName;
+    FKeyboardLayoutChosen = true;
+}
 
 void TI18nManager::ApplyAll() {
     ApplyUI();
@@ -120,29 +123,23 @@ void TI18nManager::LoadSettings(const QString& filePath) {
     const TJson* keyboard = SettingsGroup(root, "keyboard");
     if (ui) {
         FLangTag = SettingText(*ui, "language");
-        if (!FLangTag.isEmpty()) FLang2 = LanguageTwoLetter(FLangTag);
+        if (!FLangTag.isEmpty()) SetLanguage(FLangTag);
     }
-    if (keyboard) FKeyboardLayoutFile = SettingText(*keyboard, "layout");
-    if (FLangTag.isEmpty()) SetLanguage(OsLanguageTag());
-    if (FKeyboardLayoutFile.isEmpty()) FKeyboardLayoutFile = LayoutFileForLanguage(FLangTag);
+    if (keyboard) {
+        FKeyboardLayoutFile = SettingText(*keyboard, "layout");
+        FKeyboardLayoutChosen = !FKeyboardLayoutFile.isEmpty();
+    }
+    if (FLangTag.isEmpty()) FollowDesktopLanguage();
+    if (FKeyboardLayoutFile.isEmpty()) SetKeyboardLayoutByLocale(FLangTag);
 }
 
 void TI18nManager::SaveSettings(const QString& filePath) const {
-    const QString path = filePath.isEmpty() ? FSettingsPath : filePath;
-    TJson document = TJson::object();
-    document["ui"] = {{"language", FLangTag.toStdString()}};
-    document["keyboard"] = {{"layout", FKeyboardLayoutFile.toStdString()}};
-    const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
-
-    const auto fail = [&path](const QString& reason) {
-        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": " + reason.toStdString());
-    };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) fail(QStringLiteral("cannot create its folder"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        fail(file.errorString());
-    if (!file.commit()) fail(file.errorString());
+    UpdateSettingsDocument(filePath.isEmpty() ? FSettingsPath : filePath, [this](TJson& root) {
+        // The groups come first in a new document, as they always have.
+        SettingsGroup(root, "ui")["language"] = FLanguageChosen ? FLangTag.toStdString() : std::string();
+        SettingsGroup(root, "keyboard")["layout"] =
+            FKeyboardLayoutChosen ? FKeyboardLayoutFile.toStdString() : std::string();
+    });
 }
 
 void TI18nManager::ClearDictionaries() {

@@ -33,7 +33,9 @@ std::string Quote(const std::string& arg) {
 class Cli : public ::testing::Test {
 protected:
     TResult Run(const std::vector<std::string>& args) {
-        std::string command = Quote(VELTRAMX_CLI);
+        // An English desktop and no settings of the user's.
+        std::string command = "env LC_ALL=C.UTF-8 XDG_CONFIG_HOME=" + Quote(FRunDir.File("config").string()) + " " +
+                              Quote(VELTRAMX_CLI);
         for (const auto& a : args) command += " " + Quote(a);
         const auto out = FRunDir.File("stdout"), err = FRunDir.File("stderr");
         command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
@@ -132,6 +134,19 @@ TEST_F(Cli, ShowPrintsNamesAndActions) {
         EXPECT_NE(r.Out.find(text), std::string::npos) << text;
     EXPECT_EQ(r.Out.find("SW1  short Key Combi: Ctrl+C\n       long"), std::string::npos)
         << "no long press line without UseLongPress";
+}
+
+TEST_F(Cli, ShowNamesActionsAndKeysInTheLanguageOfLang) {
+    const TResult r = Run({"show", VELTRAMX_EXAMPLE, "--lang", "de"});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    // The tool's own words stay English.
+    for (const char* text : {"Profile 1: \"Office\"", "SW1  short Tastenkombination: Strg+C",
+                             "       long  Profil wechseln: Profil 3", "SW7  short Medien-/Systemtaste: Lauter"})
+        EXPECT_NE(r.Out.find(text), std::string::npos) << text << "\n" << r.Out;
+
+    const TResult wrong = Run({"show", VELTRAMX_EXAMPLE, "--lang", "pt"});
+    EXPECT_EQ(wrong.Code, 2);
+    EXPECT_NE(wrong.Err.find("--lang takes one of en, de, fr, es, it"), std::string::npos) << wrong.Err;
 }
 
 TEST_F(Cli, VersionIsTheProjectVersion) {
