@@ -293,7 +293,8 @@ def character_entries(layout, problems):
         elif "a" <= char <= "z":
             vk = ord(char.upper())
         elif key == "LSGT":
-            vk = VK_OEM_102
+            # The US layout has no such key of its own; Windows reports it as VK_OEM_102 there.
+            vk = layout["vk"].get(key, VK_OEM_102)
         else:
             vk = layout["vk"].get(key)
             if vk is None:

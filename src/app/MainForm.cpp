@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/DeviceView.h"
@@ -19,7 +20,9 @@
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
 #include "i18n/DataFiles.h"
+#include "i18n/LocalisationStart.h"
 #include "i18n/TextCatalogue.h"
+#include "ui/CodePageValidator.h"
 #include "ui/FirmwareBadgeLabel.h"
 #include "ui/Icons.h"
 #include "ui/KeyCaptureEdit.h"
@@ -267,6 +270,12 @@ QWidget* TMainform::BuildProfileColumn() {
     layout->addWidget(new QLabel("Profile Name:", column));
     EditProfileName = new QLineEdit(column);
     EditProfileName->setObjectName("EditProfileName");
+    EditProfileName->setValidator(new TCodePageValidator(
+        [this](const QString& characters) {
+            QToolTip::showText(EditProfileName->mapToGlobal(QPoint(0, EditProfileName->height())),
+                               tr("The adapter's display cannot show %1").arg(characters), EditProfileName);
+        },
+        EditProfileName));
     // The adapter keeps 15 bytes of a name; the label under the field says how many are left.
     EditProfileName->setMaxLength(TProfileListEditor::MaxNameBytes);
     connect(EditProfileName, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -449,14 +458,11 @@ void TMainform::StartLocalisation() {
         FInputPanel->KeyComboJMC()->SetKeyMappingList(FKeyMapping);
         if (TKeyCaptureEdit* key = FSwitchPanel->KeyComboEdit()) key->SetKeyMappingList(FKeyMapping);
     });
-    try {
-        I18n.SetLanguage("en");
-        I18n.LoadSettings(QString());
-        I18n.ApplyAll();
-    } catch (const std::exception& e) {
-        // A damaged settings or data file must not stop the program; it runs with what loaded.
-        AppendLog(QStringLiteral("Localisation: ") + QString::fromUtf8(e.what()));
-    }
+    // A damaged settings or data file must not stop the program; it runs with the defaults.
+    veltramx::StartLocalisation(I18n, [this](const QString& line) {
+        qWarning("%s", qUtf8Printable(line));
+        AppendLog(QStringLiteral("Localisation: ") + line);
+    });
 }
 
 void TMainform::LogRecordSizes() {

@@ -16,16 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // "veltramx-20261212-140502": a second backup within the same second gets "-2", "-3", ...
-fs::path FreeBaseName(const fs::path& dir) {
-    const std::string stamp =
-        "veltramx-" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-    for (int n = 1;; ++n) {
-        const fs::path base = dir / (n == 1 ? stamp : stamp + "-" + std::to_string(n));
-        std::error_code ignored;
-        if (!fs::exists(fs::path(base).replace_extension(".bin"), ignored) &&
-            !fs::exists(fs::path(base).replace_extension(".profj"), ignored))
-            return base;
-    }
+std::string BackupName(const std::string& stamp, int attempt) {
+    return attempt == 1 ? stamp : stamp + "-" + std::to_string(attempt);
 }
 
 int RunBackup(const std::vector<std::string>& args) {
@@ -39,14 +31,26 @@ int RunBackup(const std::vector<std::string>& args) {
 
     TDeviceSession session(line.Value("--port"));
     const TProfileFile content = ContentOfSet(session.ReadProfileSet());
-    const fs::path base = FreeBaseName(dir);
-    const fs::path image = fs::path(base).replace_extension(".bin"), list = fs::path(base).replace_extension(".profj");
-    SaveProfileFile(image, content);
-    SaveProfileFile(list, content);
+    const TBytes image = content.Set.ToBlob();
+    if (image.empty()) throw ECliError(ExitFailure, "the adapter's set cannot be encoded as an image");
+    const std::string list = ProfileListToText(content.Profiles) + "\r\n";
+    const std::string stamp =
+        "veltramx-" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+    std::vector<fs::path> written;
+    try {
+        // Both files take their names together, and never a name that is taken: a backup
+        // running at the same moment gets the next suffix.
+        written = WriteNewFiles(
+            dir, [&](int attempt) { return BackupName(stamp, attempt); },
+            {{".bin", std::string_view(reinterpret_cast<const char*>(image.data()), image.size())}, {".profj", list}});
+    } catch (const EFileError& e) {
+        throw ECliError(ExitFailure, e.what());
+    }
     if (line.Has("--json"))
-        PrintJson({{"bin", image.string()}, {"profj", list.string()}, {"profiles", content.Profiles.size()}});
+        PrintJson(
+            {{"bin", written[0].string()}, {"profj", written[1].string()}, {"profiles", content.Profiles.size()}});
     else
-        std::cout << image.string() << "\n" << list.string() << "\n";
+        std::cout << Visible(written[0].string()) << "\n" << Visible(written[1].string()) << "\n";
     return ExitOk;
 }
 
@@ -59,7 +63,9 @@ const TCliCommand BackupCommand{
     "Reads the profile set and stores it in DIR (made if missing) twice: as the image the\n"
     "adapter stores (.bin, restores everything with 'write') and as a profile list (.profj,\n"
     "opens in the configurator). The names carry the date and time, e.g.\n"
-    "veltramx-20261212-140502.bin; an existing backup is never replaced. Prints both paths.\n\n"
+    "veltramx-20261212-140502.bin; an existing file is never replaced: a second backup in the\n"
+    "same second is named veltramx-20261212-140502-2 and so on. Both files are written or\n"
+    "neither. Prints both paths.\n\n"
     "Example:\n"
     "  veltramx-cli backup ~/VeltraMX/backups\n",
     RunBackup,

@@ -5,8 +5,19 @@
 #include "profile/JsonFwd.h"
 
 #include <string>
+#include <string_view>
 
 namespace veltramx::cli {
+
+// The text as the text output shows names and labels from files and from the adapter:
+// control characters (and bytes that are not UTF-8) as visible escapes, "\n", "\r",
+// "\t" or "\xHH", and a backslash as "\\", so they can neither steer the terminal nor
+// forge a line. The JSON output needs none of this: its strings are escaped already.
+std::string Visible(std::string_view utf8);
+
+// One line on standard error: "veltramx-cli: warning: LINE" or "veltramx-cli: note: LINE".
+void Warn(const std::string& line);
+void Note(const std::string& line);
 
 // The document, indented, on standard output.
 void PrintJson(const TJson& document);

@@ -1,6 +1,8 @@
 #include "cli/CliTexts.h"
 
+#include "cli/CliOutput.h"
 #include "i18n/InterfaceLanguage.h"
+#include "i18n/LocalisationStart.h"
 
 namespace veltramx::cli {
 
@@ -14,12 +16,20 @@ QString LabelLanguage(const TCommandLine& line) {
 }
 
 TCliTexts::TCliTexts(const QString& lang) {
-    FI18n.LoadSettings();
-    if (!lang.isEmpty()) FI18n.SetLanguage(lang);
-    FI18n.ApplyConsumerLabels();
-    auto mapping = std::make_shared<TKeyMappingList>();
-    mapping->LoadFromJSON(FI18n.KeyboardLayoutFile());
-    FKeyMapping = std::move(mapping);
+    FI18n.SetOnReloadKeymap([this](const QString& layoutFile) {
+        auto mapping = std::make_shared<TKeyMappingList>();
+        mapping->LoadFromJSON(layoutFile);
+        FKeyMapping = std::move(mapping);
+    });
+    StartLocalisation(FI18n, [](const QString& line) { Warn(line.toStdString()); });
+    if (!lang.isEmpty()) {
+        FI18n.SetLanguage(lang);
+        try {
+            FI18n.ApplyConsumerLabels();
+        } catch (const std::exception&) {
+            // Already named in a warning; the keys keep their usage numbers.
+        }
+    }
     FContext = {[this] { return FKeyMapping; },
                 [this]() -> const std::vector<TConsumerCategory>& { return FI18n.Categories(); },
                 {}};

@@ -1,7 +1,8 @@
 // Texts of switch actions on the command line: the window's own texts and key labels, in
 // the language chosen by --lang or in the settings (else the desktop's), with keys labelled
 // through the keyboard layout of the settings (settings.json). The tool's own messages
-// stay English.
+// stay English. A settings or data file that cannot be used is named in a warning on
+// standard error, and its defaults are taken.
 #pragma once
 
 #include "cli/CommandLine.h"

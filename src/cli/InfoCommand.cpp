@@ -21,9 +21,9 @@ std::string Vnc2Version(const TVNC2Info& vnc2) { return std::to_string(vnc2.Maj)
 
 void PrintText(const QString& port, const TDeviceSysInfo& info) {
     const auto row = [](const std::string& label, const std::string& value) {
-        std::cout << "    " << std::left << std::setw(16) << label << value << "\n";
+        std::cout << "    " << std::left << std::setw(16) << label << Visible(value) << "\n";
     };
-    std::cout << "Port " << port.toStdString() << "\n"
+    std::cout << "Port " << Visible(port.toStdString()) << "\n"
               << "Main System\n";
     row("Version", info.NRFCpu.AppVersion.toStdString());
     row("Build type", info.NRFCpu.BuildType.toStdString());

@@ -53,7 +53,7 @@ TMaintenanceResult RunMaintenance(const TMaintenanceRun& run) {
 
 void PrintResult(const TMaintenanceResult& result, bool json) {
     if (!json) {
-        std::cout << result.Text.toStdString() << "\n";
+        std::cout << Visible(result.Text.toStdString()) << "\n";
         return;
     }
     TJson document = {{"result", result.Name.toStdString()}, {"message", result.Text.toStdString()}};

@@ -21,7 +21,7 @@ int RunPorts(const std::vector<std::string>& args) {
         if (mode == TAdapterMode::amNone) continue;
         const bool bootloader = mode == TAdapterMode::amBootloader;
         ports.push_back({{"port", port.Node.toStdString()}, {"bootloader", bootloader}});
-        text += port.Node.toStdString() + (bootloader ? " (bootloader)" : "") + "\n";
+        text += Visible(port.Node.toStdString()) + (bootloader ? " (bootloader)" : "") + "\n";
     }
     if (line.Has("--json"))
         PrintJson({{"ports", ports}});

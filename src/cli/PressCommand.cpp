@@ -26,7 +26,7 @@ int RunPress(const std::vector<std::string>& args) {
     if (line.Has("--json"))
         PrintJson({{"port", session.Port().toStdString()}, {"button", button}});
     else
-        std::cout << "Pressed " << button << " on " << session.Port().toStdString() << "\n";
+        std::cout << "Pressed " << button << " on " << Visible(session.Port().toStdString()) << "\n";
     return ExitOk;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/ProfileFiles.h"
 
 #include "cli/CliCommand.h"
+#include "cli/CliOutput.h"
 #include "profile/ProfileSetBuilder.h"
 #include "profile/TextEncoding.h"
 
@@ -21,6 +22,16 @@ ECliError InputError(const std::filesystem::path& path, const std::string& probl
     return ECliError(ExitInvalidInput, path.string() + ": " + problem);
 }
 
+void NoteNameLosses(const std::filesystem::path& path, const std::vector<TNameLoss>& losses) {
+    for (const TNameLoss& loss : losses) {
+        const std::string whose = loss.Profile == 0
+                                      ? "the set's name"
+                                      : "profile " + std::to_string(loss.Profile) + " (\"" + loss.Name + "\")";
+        Note(path.string() + ": " + whose +
+             " has characters the adapter's code page (Windows-1252) lacks; they are stored as \"?\"");
+    }
+}
+
 }  // namespace
 
 TProfileFileKind KindOfFile(const std::filesystem::path& path) {
@@ -34,22 +45,26 @@ TProfileFileKind KindOfFile(const std::filesystem::path& path) {
 TProfileFile LoadProfileFile(const std::filesystem::path& path) {
     TProfileFile content{KindOfFile(path), {}, {}};
     content.Set.Clear();
+    std::vector<TNameLoss> losses;
     try {
-        const std::string bytes = ReadFileBytes(path);
         switch (content.Kind) {
-        case TProfileFileKind::List: content.Profiles = ProfileListFromText(DecodeTextFile(bytes)); return content;
-        case TProfileFileKind::Image:
+        case TProfileFileKind::List: content.Profiles = ProfileListFromText(ReadProfileFileText(path), &losses); break;
+        case TProfileFileKind::Image: {
+            const std::string bytes = ReadRegularFile(path, MaxProfileFileBytes);
             if (!content.Set.FromBlob(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
                 throw InputError(path, "not a valid profile-set image");
             break;
-        case TProfileFileKind::SetDocument: content.Set = ProfileSetFromText(DecodeTextFile(bytes)); break;
         }
-    } catch (const EProfileFileError& e) {
+        case TProfileFileKind::SetDocument: content.Set = ProfileSetFromText(ReadProfileFileText(path), &losses); break;
+        }
+    } catch (const EFileError& e) {
         throw ECliError(ExitInvalidInput, e.what());
     } catch (const EJsonReadError& e) {
         throw InputError(path, e.what());
     }
-    content.Profiles.assign(content.Set.Profiles, content.Set.Profiles + content.Set.ProfileCount);
+    NoteNameLosses(path, losses);
+    if (content.Kind != TProfileFileKind::List)
+        content.Profiles.assign(content.Set.Profiles, content.Set.Profiles + content.Set.ProfileCount);
     return content;
 }
 
@@ -59,9 +74,8 @@ TProfileSet SetOf(const TProfileFile& content) {
 
 void WarnIfProfilesDropped(const std::filesystem::path& path, const TProfileFile& content) {
     if (content.Kind != TProfileFileKind::List || content.Profiles.size() <= MaxProfiles) return;
-    std::cerr << "veltramx-cli: " << path.string() << " holds " << content.Profiles.size()
-              << " profiles; a set takes the first " << MaxProfiles << ", " << content.Profiles.size() - MaxProfiles
-              << " dropped\n";
+    Note(path.string() + " holds " + std::to_string(content.Profiles.size()) + " profiles; a set takes the first " +
+         std::to_string(MaxProfiles) + ", " + std::to_string(content.Profiles.size() - MaxProfiles) + " dropped");
 }
 
 void SaveProfileFile(const std::filesystem::path& path, const TProfileFile& content) {
@@ -77,7 +91,7 @@ void SaveProfileFile(const std::filesystem::path& path, const TProfileFile& cont
         }
         case TProfileFileKind::SetDocument: WriteFileAtomically(path, ProfileSetToText(SetOf(content)) + "\r\n"); break;
         }
-    } catch (const EProfileFileError& e) {
+    } catch (const EFileError& e) {
         throw ECliError(ExitFailure, e.what());
     }
 }

@@ -26,7 +26,7 @@ int RunReport(const std::vector<std::string>& args) {
     }
     try {
         WriteFileAtomically(*out, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-    } catch (const EProfileFileError& e) {
+    } catch (const EFileError& e) {
         throw ECliError(ExitFailure, e.what());
     }
     return ExitOk;

@@ -75,7 +75,7 @@ void PrintOffered(const QList<TProfileSetEntry>& sets, bool json) {
         PrintJson({{"sets", list}});
         return;
     }
-    for (const auto& set : sets) std::cout << set.ID << "\t" << set.Name.toStdString() << "\n";
+    for (const auto& set : sets) std::cout << set.ID << "\t" << Visible(set.Name.toStdString()) << "\n";
 }
 
 int RunSetup(const std::vector<std::string>& args) {

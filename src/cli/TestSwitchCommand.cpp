@@ -37,7 +37,7 @@ int RunTestSwitch(const std::vector<std::string>& args) {
                    {"action", action}});
     } else {
         std::cout << "Tested SW" << switchNumber << " of profile " << profileNumber << " \""
-                  << NameToUtf8(profile.ProfileName) << "\": " << action << "\n";
+                  << Visible(NameToUtf8(profile.ProfileName)) << "\": " << Visible(action) << "\n";
     }
     return ExitOk;
 }

@@ -81,7 +81,7 @@ std::string Shown(const QString& text) { return text.isEmpty() ? "unknown" : tex
 
 void PrintText(const QString& server, const TAppFacts& app, const TFirmwareFacts& firmware) {
     const auto row = [](const char* label, const std::string& text) {
-        std::cout << std::left << std::setw(16) << label << text << "\n";
+        std::cout << std::left << std::setw(16) << label << Visible(text) << "\n";
     };
     row("Update server", server.toStdString());
     row("Application", "installed " + Shown(app.Installed) + ", available " + Shown(app.Available) +

@@ -73,7 +73,7 @@ int RunUpdateDownload(const std::vector<std::string>& args) {
                    {"version", remote.Version.toStdString()},
                    {"bytes", download.ReceivedLength()}});
     else
-        std::cout << target.toStdString() << "\n";
+        std::cout << Visible(target.toStdString()) << "\n";
     return ExitOk;
 }
 

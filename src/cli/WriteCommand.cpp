@@ -67,7 +67,8 @@ int RunWrite(const std::vector<std::string>& args) {
     if (line.Has("--json")) {
         PrintJson({{"port", port}, {"file", file}, {"profiles", set.ProfileCount}, {"verified", verify}});
     } else {
-        std::cout << "Wrote \"" << NameToUtf8(set.Name) << "\" (" << int(set.ProfileCount) << " profile(s)) to " << port
+        std::cout << "Wrote \"" << Visible(NameToUtf8(set.Name)) << "\" (" << int(set.ProfileCount)
+                  << " profile(s)) to " << Visible(port)
                   << (verify ? ", read back and verified\n" : ", not verified\n");
     }
     return ExitOk;

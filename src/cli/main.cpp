@@ -1,6 +1,7 @@
 // veltramx-cli: the configurator's work on the adapter and its profile files from the
 // command line, for scripts.
 #include "cli/CliCommand.h"
+#include "cli/CliOutput.h"
 
 #include <QGuiApplication>
 
@@ -52,7 +53,7 @@ int Run(const std::vector<std::string>& argv) {
     }
     const TCliCommand* command = FindCommand(argv[0]);
     if (command == nullptr) {
-        std::cerr << "veltramx-cli: unknown command \"" << argv[0] << "\" (see veltramx-cli --help)\n";
+        std::cerr << "veltramx-cli: unknown command \"" << Visible(argv[0]) << "\" (see veltramx-cli --help)\n";
         return ExitInvalidInput;
     }
     const std::vector<std::string> args(argv.begin() + 1, argv.end());
@@ -81,12 +82,13 @@ int main(int argc, char** argv) {
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const ECliError& e) {
-        std::cerr << "veltramx-cli: " << e.what() << "\n";
+        // Messages carry paths and names from outside; escaped, each stays one line.
+        std::cerr << "veltramx-cli: " << Visible(e.what()) << "\n";
         return e.Code();
     } catch (const std::bad_alloc&) {
         std::cerr << "veltramx-cli: out of memory\n";
     } catch (const std::exception& e) {
-        std::cerr << "veltramx-cli: " << e.what() << "\n";
+        std::cerr << "veltramx-cli: " << Visible(e.what()) << "\n";
     }
     return ExitFailure;
 }

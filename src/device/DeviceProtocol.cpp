@@ -26,7 +26,6 @@ bool IsFirmwareSupported(const TSemVer& v) {
 namespace {
 
 constexpr int ListReplyWaitMs = 3000;
-constexpr int SysInfoByteTimeoutMs = 100;
 constexpr int SysInfoMaxBody = 4100;
 constexpr int NvsLineMax = 128;
 constexpr int SwitchTestPauseMs = 100;

@@ -1,6 +1,6 @@
 #include "device/DeviceSysInfo.h"
 
-#include "profile/JsonSafe.h"
+#include "profile/JsonDocument.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -81,8 +81,12 @@ std::uint32_t ParseNvsCount(const QString& part) {
 
 TDeviceSysInfo ParseSysInfoJson(const QString& text) {
     TDeviceSysInfo info = TDeviceSysInfo::Empty();
-    const auto doc = TJson::parse(text.toStdString(), nullptr, false);
-    if (doc.is_discarded()) return info;
+    TJson doc;
+    try {
+        doc = ParseJsonDocument(text.toStdString(), SmallDocumentLimits);
+    } catch (const EJsonReadError&) {
+        return info;
+    }
     const TJson* cpu = JsonSafeObject(&doc, "nrfcpu");
     const TJson* vnc = JsonSafeObject(&doc, "vnc2");
     if (!cpu || !vnc) throw std::runtime_error("SYSINFO document lacks \"nrfcpu\" or \"vnc2\"");

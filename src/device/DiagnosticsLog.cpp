@@ -1,6 +1,8 @@
 #include "device/DiagnosticsLog.h"
 
-#include <QSaveFile>
+#include "profile/FileAccess.h"
+
+#include <QFile>
 
 namespace veltramx {
 
@@ -23,10 +25,13 @@ QStringList TDiagnosticsLog::Lines() const {
 }
 
 bool TDiagnosticsLog::SaveTo(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    file.write(Lines().join(QLatin1Char('\n')).toUtf8() + '\n');
-    return file.commit();
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                            (Lines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8().toStdString());
+        return true;
+    } catch (const EFileError&) {
+        return false;
+    }
 }
 
 }  // namespace veltramx

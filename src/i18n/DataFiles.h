@@ -1,15 +1,22 @@
+// Data files shipped with the program (keyboard layouts, consumer keys). The working
+// folder is never searched: a stray file there must not change what the program shows.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace veltramx {
 
-// Path of a data file shipped beside the program (keyboard layouts, consumer keys).
-// A name with a folder is taken as it is. A bare name is looked up in the folder
-// VELTRAMX_DATA_DIR names (tests point it at the repository), the working folder,
-// the installed data folder and the source tree's data folder (not in a package
-// build), in this order; when none has it, the name in the working folder is returned
-// so errors name that file.
+// Where data files are looked for, in this order: the folder VELTRAMX_DATA_DIR names,
+// the program's own folder, the XDG data folders (each with "veltramx"), the installed
+// data folder, and last the source tree's data folder (not in a package build).
+QStringList DataFolders();
+
+// Path of a data file: a name with a folder is taken as it is, a bare name is the first
+// one found in DataFolders(). Empty when none has it.
 QString ResolveDataFile(const QString& fileName);
+
+// "in none of the data folders (A, B, ...)", the reason of a missing data file.
+QString MissingDataFileText();
 
 }  // namespace veltramx

@@ -100,8 +100,8 @@ void TI18nManager::ApplyKeymap() {
 }
 
 TJson TI18nManager::ReadOptionalDocument(const QString& path) {
-    if (!QFileInfo(path).isFile()) return TJson::value_t::discarded;
-    return ParseJsonOrDiscarded(ReadTextFile(path));
+    if (path.isEmpty() || !QFileInfo::exists(path)) return TJson::value_t::discarded;
+    return ParseDataDocument(ReadTextFile(path));
 }
 
 void TI18nManager::ApplyConsumerLabels() {
@@ -125,12 +125,13 @@ void TI18nManager::LoadSettings(const QString& filePath) {
         FLangTag = SettingText(*ui, "language");
         if (!FLangTag.isEmpty()) SetLanguage(FLangTag);
     }
-    if (keyboard) {
-        FKeyboardLayoutFile = SettingText(*keyboard, "layout");
-        FKeyboardLayoutChosen = !FKeyboardLayoutFile.isEmpty();
-    }
+    const QString layout = keyboard ? SettingText(*keyboard, "layout") : QString();
     if (FLangTag.isEmpty()) FollowDesktopLanguage();
-    if (FKeyboardLayoutFile.isEmpty()) SetKeyboardLayoutByLocale(FLangTag);
+    // A layout nobody chose follows the language.
+    if (!layout.isEmpty())
+        SetKeyboardLayoutFile(layout);
+    else if (keyboard || !FKeyboardLayoutChosen)
+        SetKeyboardLayoutByLocale(FLangTag);
 }
 
 void TI18nManager::SaveSettings(const QString& filePath) const {

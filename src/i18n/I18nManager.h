@@ -39,11 +39,12 @@ public:
     void ApplyAll();
     void ApplyUI();
     void ApplyKeymap();
-    // Throws EDataFileError when the catalogue is malformed; the categories stay as they were.
+    // A missing catalogue changes nothing. Throws EDataFileError when the catalogue cannot
+    // be read, is not JSON or is malformed; the categories stay as they were.
     void ApplyConsumerLabels();
 
-    // An empty path means SettingsPath(). A missing or unparsable document
-    // changes nothing; a malformed one throws EDataFileError.
+    // An empty path means SettingsPath(). A missing document changes nothing; one that
+    // cannot be read, is not JSON or is malformed throws EDataFileError and changes nothing.
     void LoadSettings(const QString& filePath = {});
     // Writes the language and the layout where the user chose them (else empty texts, so
     // that they follow the desktop), keeping the document's other members, and replaces
@@ -75,7 +76,8 @@ public:
 
 private:
     void ClearDictionaries();
-    // The document of a data file; a discarded value when the file is missing or not JSON.
+    // The document of a data file; a discarded value when the file is missing. Throws
+    // EDataFileError when it cannot be read or is not JSON.
     static TJson ReadOptionalDocument(const QString& path);
 
     QString FLangTag;

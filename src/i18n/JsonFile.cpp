@@ -1,5 +1,8 @@
 #include "i18n/JsonFile.h"
 
+#include "profile/FileAccess.h"
+#include "profile/JsonDocument.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -10,12 +13,14 @@
 namespace veltramx {
 
 std::string ReadTextFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDataFileError("Cannot open file \"" + path.toStdString() + "\": " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EDataFileError("Cannot read file \"" + path.toStdString() + "\": " + file.errorString().toStdString());
+    QByteArray bytes;
+    try {
+        bytes = QByteArray::fromStdString(
+            ReadRegularFile(QFile::encodeName(path).toStdString(), SmallDocumentLimits.MaxBytes));
+    } catch (const EFileError& e) {
+        // Callers name the file; the reason alone says what is wrong with it.
+        throw EDataFileError(e.Reason());
+    }
     const auto encoding = QStringConverter::encodingForData(bytes);
     if (!encoding || *encoding == QStringConverter::Utf8) {
         const bool hasBom = bytes.startsWith("\xEF\xBB\xBF");
@@ -26,7 +31,13 @@ std::string ReadTextFile(const QString& path) {
     return text.toUtf8().toStdString();
 }
 
-TJson ParseJsonOrDiscarded(const std::string& text) { return TJson::parse(text, nullptr, false); }
+TJson ParseDataDocument(const std::string& text) {
+    try {
+        return ParseJsonDocument(text, SmallDocumentLimits);
+    } catch (const EJsonReadError& e) {
+        throw EDataFileError(e.what());
+    }
+}
 
 const TJson* PresentMember(const TJson& object, const char* name) {
     const auto member = object.find(name);

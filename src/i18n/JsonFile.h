@@ -8,7 +8,8 @@
 
 namespace veltramx {
 
-// A data file that exists but holds something other than what its reader expects.
+// A data file that cannot be read or holds something other than what its reader expects.
+// The message says what is wrong without naming the file; the caller names it.
 class EDataFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -16,14 +17,15 @@ public:
 
 // Whole file as UTF-8 text: a UTF-8 byte-order mark is dropped, UTF-16 text
 // (recognised by its byte-order mark) is converted. Throws EDataFileError when
-// the file cannot be read.
+// the file cannot be read, is not a regular file or is larger than a data file can be.
 std::string ReadTextFile(const QString& path);
 
 // JSON values keep their members in file order ("first member" rules depend on it).
 using TJson = nlohmann::ordered_json;
 
-// The text parsed as JSON; a discarded value when it is not JSON.
-TJson ParseJsonOrDiscarded(const std::string& text);
+// The text parsed as JSON within the limits of small documents; throws EDataFileError
+// saying why when it is not such a document.
+TJson ParseDataDocument(const std::string& text);
 
 // Member `name` of an object; nullptr when it is absent or null.
 const TJson* PresentMember(const TJson& object, const char* name);

@@ -69,8 +69,9 @@ const QString& TKeyMapping::AccentedBy(std::uint8_t modifier) const {
 
 void TKeyMappingList::LoadFromJSON(const QString& fileName) {
     FList.clear();
-    const TJson root = ParseJsonOrDiscarded(ReadTextFile(ResolveDataFile(fileName)));
-    if (root.is_discarded()) return;
+    const QString path = ResolveDataFile(fileName);
+    if (path.isEmpty()) throw EDataFileError(MissingDataFileText().toStdString());
+    const TJson root = ParseDataDocument(ReadTextFile(path));
     if (!root.is_object()) throw EDataFileError("Keyboard layout file is not a JSON object.");
     const TJson* mapping = PresentMember(root, "key_mapping");
     if (!mapping) return;

@@ -44,10 +44,10 @@ struct TKeyMapping {
 class TKeyMappingList {
 public:
     // Replaces the list with the entries of the file (a bare name is looked up
-    // among the data files). Text that is not JSON, or has no `key_mapping`,
-    // leaves the list empty. Throws EDataFileError when the file cannot be read,
-    // its root is not an object, `key_mapping` is not an array, or an element is
-    // not an object (the entries from that element on are then empty).
+    // among the data files). A document without `key_mapping` leaves the list
+    // empty. Throws EDataFileError when the file is missing or cannot be read, is
+    // not JSON, its root is not an object, `key_mapping` is not an array, or an
+    // element is not an object (the entries from that element on are then empty).
     void LoadFromJSON(const QString& fileName);
 
     QString HIDToLabel(int hid, const QString& lang) const;

@@ -1,9 +1,11 @@
 #include "i18n/SettingsFile.h"
 
+#include "profile/FileAccess.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace veltramx {
@@ -13,9 +15,10 @@ namespace {
 TJson ReadRoot(const QString& path) {
     if (!QFileInfo(path).isFile()) return TJson::object();
     try {
-        TJson root = ParseJsonOrDiscarded(ReadTextFile(path));
+        TJson root = ParseDataDocument(ReadTextFile(path));
         return root.is_object() ? root : TJson::object();
     } catch (const EDataFileError&) {
+        // A damaged document is replaced; the change must not be lost with it.
         return TJson::object();
     }
 }
@@ -47,10 +50,11 @@ void UpdateSettingsDocument(const QString& path, const std::function<void(TJson&
     if (!QDir().mkpath(folder))
         fail(QCoreApplication::translate("SettingsFile", "the folder %1 cannot be created").arg(folder));
     // The old document stays in place until the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
-        fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), text);
+    } catch (const EFileError& e) {
+        fail(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.Reason())));
+    }
 }
 
 }  // namespace veltramx

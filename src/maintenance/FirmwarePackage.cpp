@@ -2,6 +2,8 @@
 
 #include "maintenance/MaintenanceError.h"
 #include "maintenance/MaintenanceTexts.h"
+#include "profile/FileAccess.h"
+#include "profile/JsonDocument.h"
 #include "profile/JsonSafe.h"
 
 #include <QDir>
@@ -197,9 +199,15 @@ void DeleteTempDir(const QString& folder) {
 bool FindPackageImage(const QString& folder, QString& image, QString& version) {
     image.clear();
     version.clear();
-    QFile manifestFile(QDir(folder).filePath(QStringLiteral("manifest.json")));
-    if (manifestFile.size() <= MaxManifestBytes && manifestFile.open(QIODevice::ReadOnly)) {
-        const TJson manifest = TJson::parse(manifestFile.readAll().toStdString(), nullptr, false);
+    const QString manifestPath = QDir(folder).filePath(QStringLiteral("manifest.json"));
+    if (QFileInfo::exists(manifestPath)) {
+        // A manifest that cannot be read, is too large or is no JSON counts as none.
+        TJson manifest;
+        try {
+            manifest = ParseJsonDocument(ReadRegularFile(QFile::encodeName(manifestPath).toStdString(),
+                                                         static_cast<std::size_t>(MaxManifestBytes)),
+                                         SmallDocumentLimits);
+        } catch (const std::exception&) {}
         const TJson* files = manifest.is_object() ? JsonSafeArray(&manifest, "files") : nullptr;
         if (manifest.is_object() && manifest.contains("name") && files) {
             version = ManifestText(manifest, "name");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace veltramx {
 namespace {
@@ -34,52 +35,19 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 character at pos and advances past it; an invalid sequence
-// (overlong, surrogate, out of range, truncated) yields Replacement and skips one byte.
-char32_t NextUtf8(std::string_view s, std::size_t& pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
-    const std::uint8_t lead = byte(pos);
-    int extra;
+bool IsValidUtf8(std::string_view bytes) {
     char32_t cp;
-    char32_t minimum;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, cp = lead & 0x07, minimum = 0x10000;
-    } else {
-        ++pos;
-        return Replacement;
-    }
-    if (pos + extra >= s.size()) {
-        ++pos;
-        return Replacement;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const std::uint8_t b = byte(pos + i);
-        if ((b & 0xC0) != 0x80) {
-            ++pos;
-            return Replacement;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return Replacement;
-    }
-    pos += 1 + extra;
-    return cp;
+    for (std::size_t pos = 0; pos < bytes.size();)
+        if (!NextUtf8(bytes, pos, cp)) return false;
+    return true;
 }
 
-char ToCp1252(char32_t cp) {
+// The code page's byte for a character; nullopt when it has none.
+std::optional<char> ToCp1252(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (std::size_t i = 0; i < Cp1252High.size(); ++i)
         if (Cp1252High[i] == cp) return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
 
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
@@ -108,6 +76,40 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
+bool NextUtf8(std::string_view s, std::size_t& pos, char32_t& cp) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
+    const std::uint8_t lead = byte(pos);
+    const auto invalid = [&] {
+        ++pos;
+        cp = Replacement;
+        return false;
+    };
+    int extra;
+    char32_t minimum;
+    if (lead < 0x80) {
+        ++pos;
+        cp = lead;
+        return true;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1, cp = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, cp = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, cp = lead & 0x07, minimum = 0x10000;
+    } else {
+        return invalid();
+    }
+    if (pos + extra >= s.size()) return invalid();
+    for (int i = 1; i <= extra; ++i) {
+        const std::uint8_t b = byte(pos + i);
+        if ((b & 0xC0) != 0x80) return invalid();
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return invalid();
+    pos += 1 + extra;
+    return true;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
@@ -121,14 +123,29 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) out += ToCp1252(NextUtf8(utf8, pos));
+    char32_t cp;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const bool valid = NextUtf8(utf8, pos, cp);
+        out += valid ? ToCp1252(cp).value_or('?') : '?';
+    }
     return out;
+}
+
+bool IsCp1252Character(char32_t cp) { return ToCp1252(cp).has_value(); }
+
+bool Cp1252CanHold(std::string_view utf8) {
+    char32_t cp;
+    for (std::size_t pos = 0; pos < utf8.size();)
+        if (!NextUtf8(utf8, pos, cp) || !IsCp1252Character(cp)) return false;
+    return true;
 }
 
 std::string DecodeTextFile(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
     if (bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return Utf16ToUtf8(bytes.substr(2), true);
+    // What Linux editors and tools write; text in the old code page is almost never valid UTF-8.
+    if (IsValidUtf8(bytes)) return std::string(bytes);
     return Cp1252ToUtf8(bytes);
 }
 

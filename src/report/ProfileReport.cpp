@@ -3,22 +3,24 @@
 #include "i18n/InterfaceLanguage.h"
 #include "i18n/KeyNames.h"
 #include "i18n/TextCatalogue.h"
+#include "profile/FileAccess.h"
 #include "profile/TextEncoding.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace veltramx {
@@ -386,11 +388,20 @@ QByteArray ProfileReportPdf(const TProfileList& profiles, const TSwitchTextConte
 void ExportProfilesToPDF(const TProfileList& profiles, const QString& aPdfFile, const TSwitchTextContext& context,
                          const QDateTime& now) {
     if (profiles.empty()) Fail(TReportText::tr("There are no profiles."));
-    const QByteArray pdf = ProfileReportPdf(profiles, context, now);
     // The old file stays in place until the new report is complete.
-    QSaveFile file(aPdfFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        Fail(QStringLiteral("%1: %2").arg(aPdfFile, file.errorString()));
+    std::optional<TAtomicFile> file;
+    try {
+        file.emplace(QFile::encodeName(aPdfFile).toStdString());
+    } catch (const EFileError& e) {
+        Fail(QStringLiteral("%1: %2").arg(aPdfFile, QString::fromStdString(e.Reason())));
+    }
+    const QByteArray pdf = ProfileReportPdf(profiles, context, now);
+    try {
+        file->Write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+        file->Commit();
+    } catch (const EFileError& e) {
+        Fail(QStringLiteral("%1: %2").arg(aPdfFile, QString::fromStdString(e.Reason())));
+    }
 }
 
 }  // namespace veltramx

@@ -3,6 +3,10 @@
 #include "update/WebUpdateLocalFirmware.h"
 #include "update/WebUpdateTexts.h"
 
+#include "profile/FileAccess.h"
+#include "profile/JsonDocument.h"
+
+#include <QCoreApplication>
 #include <QFile>
 
 #ifndef VELTRAMX_APP_VERSION
@@ -16,9 +20,13 @@ TUpdateChecker::TUpdateChecker(TWebUpdateLocations locations)
 
 TVerInfo TUpdateChecker::ReadLocalVerInfo(const QString& path) const {
     TVerInfo info;
-    QFile file(path);
     // A missing or unusable local file means nothing is known about what is installed.
-    if (!file.open(QIODevice::ReadOnly) || !ParseVerInfo(QString::fromUtf8(file.readAll()), info)) info = TVerInfo{};
+    try {
+        const std::string text = ReadRegularFile(QFile::encodeName(path).toStdString(), SmallDocumentLimits.MaxBytes);
+        if (!ParseVerInfo(QString::fromStdString(text), info)) info = TVerInfo{};
+    } catch (const EFileError&) {
+        info = TVerInfo{};
+    }
     return info;
 }
 

@@ -1,13 +1,14 @@
 #include "update/WebUpdateDownload.h"
 
 #include "device/TimeScale.h"
+#include "profile/FileAccess.h"
 #include "update/WebUpdateTexts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -34,11 +35,11 @@ bool TWebUpdateDownload::Start(const QString& url, const QString& target) {
     FContentLen = 0;
     FRecvLen = 0;
     FLastPercent = -1;
-    // QSaveFile writes beside the target and renames into place on commit.
-    FFile = std::make_unique<QSaveFile>(target);
-    if (!FFile->open(QIODevice::WriteOnly)) {
-        const QString error = FFile->errorString();
-        FFile.reset();
+    // Written beside the target and renamed into place on commit.
+    try {
+        FFile = std::make_unique<TAtomicFile>(QFile::encodeName(target).toStdString());
+    } catch (const EFileError& e) {
+        const QString error = QString::fromStdString(e.what());
         // Reported after returning, as every other outcome is.
         QMetaObject::invokeMethod(
             this, [this, error] { emit failed(error); }, Qt::QueuedConnection);
@@ -87,8 +88,10 @@ void TWebUpdateDownload::WriteAvailable(QNetworkReply* reply) {
         FRecvLen += block.size();
         // Counted as it arrives, whatever length the server announced.
         if (FRecvLen > FMaxBytes) return Stop(TStop::TooLarge);
-        if (FFile->write(block) != block.size()) {
-            FWriteError = FFile->errorString();
+        try {
+            FFile->Write(std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
+        } catch (const EFileError& e) {
+            FWriteError = QString::fromStdString(e.what());
             return Stop(TStop::WriteFailed);
         }
         // Reported as it is written (the network layer's own progress signal is throttled).
@@ -119,7 +122,11 @@ void TWebUpdateDownload::OnFinished() {
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
         return Fail(reply->errorString());
     if (status != 200) return Fail(UpdateText(TText::txUpdateHttpStatus, status));
-    if (!FFile->commit()) return Fail(FFile->errorString());
+    try {
+        FFile->Commit();
+    } catch (const EFileError& e) {
+        return Fail(QString::fromStdString(e.what()));
+    }
     FFile.reset();
     emit finished(FTarget);
 }
@@ -129,8 +136,7 @@ QString TWebUpdateDownload::TooLargeText() const {
 }
 
 void TWebUpdateDownload::Fail(const QString& message) {
-    if (FFile) FFile->cancelWriting();
-    FFile.reset();
+    FFile.reset();  // drops the temporary file
     emit failed(message);
 }
 

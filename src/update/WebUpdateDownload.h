@@ -16,9 +16,10 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
 
 namespace veltramx {
+
+class TAtomicFile;
 
 class TWebUpdateDownload : public QObject {
     Q_OBJECT
@@ -64,7 +65,7 @@ private:
 
     QNetworkAccessManager* FManager;
     QNetworkReply* FReply = nullptr;
-    std::unique_ptr<QSaveFile> FFile;
+    std::unique_ptr<TAtomicFile> FFile;
     QTimer FStallTimer;
     QString FTarget;
     QString FWriteError;

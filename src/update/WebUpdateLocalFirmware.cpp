@@ -9,10 +9,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "profile/JsonDocument.h"
+
 namespace veltramx {
 namespace {
-
-using TJson = nlohmann::json;
 
 // A manifest is a few hundred bytes; anything far larger is not one worth inflating.
 constexpr zip_uint64_t MaxManifestBytes = 1 << 20;
@@ -52,7 +52,12 @@ TManifestRead ReadFirstManifest(zip_t* archive, QByteArray& bytes) {
 }
 
 void TakeManifestMeta(const QByteArray& bytes, QDateTime& stamp, QString& version) {
-    const TJson doc = TJson::parse(bytes.toStdString(), nullptr, false);
+    TJson doc;
+    try {
+        doc = ParseJsonDocument(bytes.toStdString(), SmallDocumentLimits);
+    } catch (const EJsonReadError&) {
+        return;
+    }
     if (!doc.is_object()) return;
     const auto files = doc.find("files");
     if (files != doc.end() && files->is_array() && !files->empty() && files->front().is_object()) {

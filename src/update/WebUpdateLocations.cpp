@@ -9,6 +9,9 @@
 #include <QUrl>
 #include <nlohmann/json.hpp>
 
+#include "profile/FileAccess.h"
+#include "profile/JsonDocument.h"
+
 #ifndef VELTRAMX_DEFAULT_UPDATE_URL
 #error "VELTRAMX_DEFAULT_UPDATE_URL must be defined by the build"
 #endif
@@ -70,9 +73,15 @@ QString ResolveUpdateServerUrl(const QString& setting) {
 }
 
 QString ReadUpdateServerSetting(const QString& settingsFile) {
-    QFile file(settingsFile);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const auto doc = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+    TJson doc;
+    try {
+        std::string text = ReadRegularFile(QFile::encodeName(settingsFile).toStdString(), SmallDocumentLimits.MaxBytes);
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        doc = ParseJsonDocument(text, SmallDocumentLimits);
+    } catch (const std::exception&) {
+        // The language settings' reader reports a broken file; here it only means no address.
+        return {};
+    }
     if (!doc.is_object()) return {};
     const auto it = doc.find(UpdateServerSettingKey);
     return it != doc.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();

@@ -4,12 +4,12 @@
 
 #include <ini.h>
 #include <QRegularExpression>
+#include "profile/JsonDocument.h"
+
 #include <nlohmann/json.hpp>
 
 namespace veltramx {
 namespace {
-
-using TJson = nlohmann::json;
 
 const TJson* Member(const TJson& object, const char* key) {
     if (!object.is_object()) return nullptr;
@@ -77,8 +77,12 @@ bool ParseVerInfo(const QString& text, TVerInfo& info) {
 
 bool ParseManifest(const QString& text, TVerInfo& info) {
     info = TVerInfo{};
-    const TJson doc = TJson::parse(text.toStdString(), nullptr, false);
-    if (doc.is_discarded()) return false;
+    TJson doc;
+    try {
+        doc = ParseJsonDocument(text.toStdString(), SmallDocumentLimits);
+    } catch (const EJsonReadError&) {
+        return false;
+    }
 
     if (const TJson* name = Member(doc, "name"); name && name->is_string()) {
         info.ManifestName = QString::fromStdString(name->get<std::string>());

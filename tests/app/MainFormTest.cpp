@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QThread>
+#include <QToolTip>
 #include <deque>
 
 #include "app/DeviceView.h"
@@ -23,6 +24,7 @@
 #include "support/ProfileBuilders.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
+#include "support/TypeText.h"
 #include "ui/KeyCaptureEdit.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
@@ -443,6 +445,16 @@ TEST_F(MainFormTest, NameShowsTheRoomLeftAndTheListAndDisplayFollowIt) {
     EXPECT_EQ(name->text(), "Office") << "the typing was one undo step";
     EXPECT_EQ(ListTexts().first(), "Office");
     EXPECT_FALSE(Window.isWindowModified());
+}
+
+TEST_F(MainFormTest, NameRefusesCharactersTheAdapterCannotShowWithAHint) {
+    auto* name = Find<QLineEdit>("EditProfileName");
+    name->clear();
+    name->setFocus();
+    test::TypeText(name, QStringLiteral("\u0141\u00f3d\u017a"));
+    EXPECT_EQ(name->text(), QStringLiteral("\u00f3d"));
+    EXPECT_EQ(TProfileListEditor::ProfileNameText(Active()), QStringLiteral("\u00f3d"));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("\u017a"))) << QToolTip::text().toStdString();
 }
 
 TEST_F(MainFormTest, AFileThatCannotBeLoadedChangesNothing) {

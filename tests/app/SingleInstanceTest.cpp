@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,27 +8,102 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QUuid>
+
+#include <atomic>
 #include <stdexcept>
 #include <system_error>
 
 #include "app/ExceptionFilter.h"
 #include "app/SingleInstance.h"
 #include "device/OSError.h"
+#include "device/TimeScale.h"
 #include "support/QtApp.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace veltramx {
 namespace {
 
-TEST(SingleInstanceTest, SecondInstanceHandsOverToTheFirst) {
+QString UniqueServerName() { return "veltramx-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+// A first instance that answers hand-overs from a thread of its own, as from its own process.
+class TRunningInstance {
+public:
+    explicit TRunningInstance(const QString& name) : FInstance(new TSingleInstance(name)) {
+        FInstance->moveToThread(&FThread);
+        QObject::connect(
+            FInstance, &TSingleInstance::showRequested, FInstance, [this] { ++FShown; }, Qt::DirectConnection);
+        FThread.start();
+        // This thread keeps its events running meanwhile, so an instance here can answer.
+        QMetaObject::invokeMethod(FInstance, [this] {
+            FPrimary = FInstance->TryBecomePrimary();
+            FStarted = true;
+        });
+        test::ProcessEventsUntil([this] { return FStarted.load(); });
+    }
+    ~TRunningInstance() {
+        // Deleted in its own thread, as the thread ends.
+        QObject::connect(&FThread, &QThread::finished, FInstance, &QObject::deleteLater);
+        FThread.quit();
+        FThread.wait();
+    }
+    bool Primary() const { return FPrimary; }
+    int Shown() const { return FShown; }
+
+private:
+    QThread FThread;
+    TSingleInstance* FInstance;
+    std::atomic<bool> FPrimary = false;
+    std::atomic<bool> FStarted = false;
+    std::atomic<int> FShown{0};
+};
+
+TEST(SingleInstanceTest, HandsOverOnlyToAnAnsweringInstanceOfTheSameUser) {
     test::QtApp<QApplication>();
-    const QString name = "veltramx-test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    TSingleInstance first(name);
-    ASSERT_TRUE(first.TryBecomePrimary());
-    QSignalSpy shown(&first, &TSingleInstance::showRequested);
+    SetTimeScale(0.2);
+    struct Case {
+        const char* Name;
+        bool SameUser;
+        bool Handed;
+    };
+    for (const Case& c : {Case{"same user", true, true}, Case{"another user", false, false}}) {
+        const QString name = UniqueServerName();
+        TRunningInstance first(name);
+        ASSERT_TRUE(first.Primary()) << c.Name;
+        TSingleInstance second(name);
+        if (!c.SameUser) second.SetOwnerUid(::getuid() + 1);
+        EXPECT_EQ(second.TryBecomePrimary(), !c.Handed) << c.Name;
+        EXPECT_TRUE(test::ProcessEventsUntil([&] { return first.Shown() == (c.Handed ? 1 : 0); }, 2000)) << c.Name;
+    }
+    SetTimeScale(1);
+}
+
+TEST(SingleInstanceTest, AnInstanceThatDoesNotAnswerIsReplaced) {
+    test::QtApp<QApplication>();
+    SetTimeScale(0.2);
+    const QString name = UniqueServerName();
+    // Its event loop does not run while the second one starts: it hangs.
+    TSingleInstance hanging(name);
+    ASSERT_TRUE(hanging.TryBecomePrimary());
     TSingleInstance second(name);
-    EXPECT_FALSE(second.TryBecomePrimary());
-    EXPECT_TRUE(shown.wait(2000));
+    EXPECT_TRUE(second.TryBecomePrimary());
+    // Later starts reach the new window.
+    QSignalSpy shown(&second, &TSingleInstance::showRequested);
+    TRunningInstance third(name);
+    EXPECT_FALSE(third.Primary());
+    EXPECT_EQ(shown.count(), 1);
+    SetTimeScale(1);
+}
+
+TEST(SingleInstanceTest, SocketLivesInTheRuntimeFolder) {
+    test::TempDir runtime;
+    {
+        const test::TScopedEnv set("XDG_RUNTIME_DIR", runtime.Path().string());
+        EXPECT_EQ(TSingleInstance::DefaultServerName(),
+                  QString::fromStdString((runtime.Path() / "veltramx-instance").string()));
+    }
+    const test::TScopedEnv unset("XDG_RUNTIME_DIR", std::nullopt);
+    EXPECT_EQ(TSingleInstance::DefaultServerName(), QStringLiteral("VeltraMX-SingleInstance-%1").arg(::getuid()));
 }
 
 TEST(SingleInstanceTest, SecondProgramExitsWithZero) {
@@ -35,7 +111,7 @@ TEST(SingleInstanceTest, SecondProgramExitsWithZero) {
     test::TempDir dir;
     const QString program = QStringLiteral(VELTRAMX_PROGRAM);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", QString::fromStdString(dir.Path().string()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(dir.Path().string()));
     env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.Path().string()));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess first, second;
@@ -43,9 +119,8 @@ TEST(SingleInstanceTest, SecondProgramExitsWithZero) {
     second.setProcessEnvironment(env);
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
-    // Wait until the first instance listens: its socket appears in the temporary folder.
-    const QString socket =
-        QDir(QString::fromStdString(dir.Path().string())).filePath(TSingleInstance::DefaultServerName());
+    // Wait until the first instance listens: its socket appears in the runtime folder.
+    const QString socket = QString::fromStdString((dir.Path() / "veltramx-instance").string());
     for (int attempt = 0; attempt < 200 && !QFileInfo::exists(socket); ++attempt) QThread::msleep(25);
     ASSERT_TRUE(QFileInfo::exists(socket));
     second.start(program, {});

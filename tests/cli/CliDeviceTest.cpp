@@ -10,6 +10,8 @@
 #include <csignal>
 #include <fstream>
 
+#include <QDateTime>
+
 using namespace veltramx;
 using veltramx::test::ReadFile;
 using veltramx::test::TCliDevice;
@@ -101,6 +103,22 @@ TEST_F(CliDevice, BackupStoresATimeStampedPairAndNeverReplacesOne) {
         ASSERT_TRUE(stored.FromBlob(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         EXPECT_EQ(stored, set);
         EXPECT_EQ(ReadProfileListFile(list).size(), set.ProfileCount);
+    }
+
+    // A name is free only when both files are: the .profj of the coming seconds' names is taken.
+    const fs::path taken = FFiles.File("backups/taken");
+    fs::create_directories(taken);
+    for (int second = 0; second < 10; ++second) {
+        const QString stamp = QDateTime::currentDateTime().addSecs(second).toString("yyyyMMdd-HHmmss");
+        test::WriteFile(taken / ("veltramx-" + stamp.toStdString() + ".profj"), "mine");
+    }
+    const TJson third = Ok({"backup", QString::fromStdString(taken.string()), "--json"}).Json();
+    const std::string bin = third["bin"];
+    EXPECT_TRUE(bin.ends_with("-2.bin")) << bin;
+    EXPECT_EQ(std::distance(fs::directory_iterator(taken), {}), 12);
+    for (const auto& entry : fs::directory_iterator(taken)) {
+        if (entry.path().extension() != ".profj" || entry.path().string() == third["profj"]) continue;
+        EXPECT_EQ(ReadFile(entry.path()), "mine") << entry.path();
     }
 }
 

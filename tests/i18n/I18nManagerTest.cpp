@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "keyboard_layout_en_gb_windows.json"},
         SettingsCase{"KeyboardWithoutLayout", R"({"keyboard": {}})", "it", "keyboard_layout_it_windows.json"},
         SettingsCase{"NullMembers", R"({"ui": null, "keyboard": null})", "it", "before.json"},
-        SettingsCase{"NoMembers", R"({})", "it", "before.json"}, SettingsCase{"NotJson", "{ui: ", "it", "before.json"}),
+        SettingsCase{"NoMembers", R"({})", "it", "before.json"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(I18nManagerTest, MissingSettingsChangeNothing) {
@@ -180,10 +180,16 @@ TEST_F(I18nManagerTest, MissingSettingsChangeNothing) {
     EXPECT_EQ(Manager->KeyboardLayoutFile(), "before.json");
 }
 
-TEST_F(I18nManagerTest, MalformedSettingsAreReported) {
-    for (const char* document : {R"([1, 2])", R"({"ui": "de"})", R"({"keyboard": ["x"]})"}) {
+TEST_F(I18nManagerTest, MalformedSettingsAreReportedAndChangeNothing) {
+    Manager->SetLanguage("it");
+    Manager->SetKeyboardLayoutFile("before.json");
+    const std::string deepLanguage = R"({"ui": {"language": )" + std::string(100000, '[') + "]}}";
+    for (const std::string& document : {std::string(R"([1, 2])"), std::string(R"({"ui": "de"})"),
+                                        std::string(R"({"keyboard": ["x"]})"), std::string("{ui: "), deepLanguage}) {
         WriteFile(Dir.File("settings.json"), document);
-        EXPECT_THROW(Manager->LoadSettings(Path(Dir.File("settings.json"))), EDataFileError) << document;
+        EXPECT_THROW(Manager->LoadSettings(Path(Dir.File("settings.json"))), EDataFileError) << document.substr(0, 40);
+        EXPECT_EQ(Manager->LangTag(), "it");
+        EXPECT_EQ(Manager->KeyboardLayoutFile(), "before.json");
     }
 }
 
@@ -196,13 +202,12 @@ TEST_F(I18nManagerTest, ConsumerCatalogueProblems) {
     Manager->SetConsumerKeysFile(Path(Dir.File("consumer.json")));
 
     Manager->ApplyConsumerLabels();  // missing
-    WriteFile(Dir.File("consumer.json"), "not json");
-    Manager->ApplyConsumerLabels();
     WriteFile(Dir.File("consumer.json"), R"({"other": []})");
     Manager->ApplyConsumerLabels();
     EXPECT_EQ(changes, 0);
 
     const std::pair<const char*, const char*> failures[] = {
+        {"not json", "not valid JSON (parse error at line 1, column 2"},
         {R"([])", "Consumer key catalogue is not a JSON object."},
         {R"({"consumer_keys": {}})", "\"consumer_keys\" is not a JSON array."},
         {R"({"consumer_keys": [{"category_id": "a", "keys": []}, 5]})", "Element 1 is not a JSON object."},
@@ -219,7 +224,7 @@ TEST_F(I18nManagerTest, ConsumerCatalogueProblems) {
             Manager->ApplyConsumerLabels();
             ADD_FAILURE() << "accepted " << document;
         } catch (const EDataFileError& error) {
-            EXPECT_STREQ(error.what(), message);
+            EXPECT_TRUE(std::string(error.what()).starts_with(message)) << error.what();
         }
     }
     EXPECT_EQ(changes, 0);
@@ -326,7 +331,7 @@ TEST_F(I18nManagerTest, PlainKeyMaps) {
     WriteFile(Dir.File("map.json"), R"({"mapping": 3})");
     EXPECT_THROW(Manager->LoadKeyMapsFromJSON(Path(Dir.File("map.json"))), EDataFileError);
     WriteFile(Dir.File("map.json"), "no json");
-    Manager->LoadKeyMapsFromJSON(Path(Dir.File("map.json")));
+    EXPECT_THROW(Manager->LoadKeyMapsFromJSON(Path(Dir.File("map.json"))), EDataFileError);
     EXPECT_TRUE(Manager->VKToHIDMap().empty());
 }
 

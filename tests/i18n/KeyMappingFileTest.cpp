@@ -34,7 +34,8 @@ TEST_P(KeyMappingFileTest, LoadsOrFailsAsDocumented) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, KeyMappingFileTest,
-    ::testing::Values(FileCase{"NotJson", "this is not { json", false, 0}, FileCase{"Empty", "", false, 0},
+    ::testing::Values(FileCase{"NotJson", "this is not { json", true, 0}, FileCase{"Empty", "", true, 0},
+                      FileCase{"TooDeep", std::string(100, '[') + std::string(100, ']'), true, 0},
                       FileCase{"NoMember", R"({"other": 1})", false, 0},
                       FileCase{"NullMember", R"({"key_mapping": null})", false, 0},
                       FileCase{"RootArray", R"([{"vk": 1, "hid": 2}])", true, 0},

@@ -154,21 +154,23 @@ TEST(DeadKeys, TextBecomesTheStepsThatTypeIt) {
         const char* Text;
         TSteps Steps;
     } cases[] = {
-        {"^", {{53, 0}, {44, 0}}},                   // the dead key, then Space to show it
+        {"^", {{53, 0}, {44, 0}}},  // the dead key, then Space to show it
         {"a^`", {{4, 0}, {53, 0}, {44, 0}, {46, 2}, {44, 0}}},
-        {"~", {{46, 0x40}, {44, 0}}},                // AltGr dead key
-        {"ê", {{53, 0}, {8, 0}}},                    // dead key and letter
+        {"~", {{46, 0x40}, {44, 0}}},  // AltGr dead key
+        {"ê", {{53, 0}, {8, 0}}},      // dead key and letter
         {"Ê", {{53, 0}, {8, 2}}},
         {"ñà", {{46, 0x40}, {17, 0}, {46, 2}, {4, 0}}},
-        {"x°", {{27, 0}, {53, 2}}},                  // ° is no dead key's character
-        {"xõ", {{27, 0}}},                           // no key makes õ: the text ends there
+        {"x°", {{27, 0}, {53, 2}}},  // ° is no dead key's character
+        {"xõ", {{27, 0}}},           // no key makes õ: the text ends there
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.Text);
         TKeySequence sequence;
         FromString(sequence, text, list);
         EXPECT_EQ(Steps(sequence), c.Steps) << c.Text;
-        if (text != QStringLiteral("xõ")) EXPECT_EQ(ToString(sequence, list), text) << c.Text;
+        if (text != QStringLiteral("xõ")) {
+            EXPECT_EQ(ToString(sequence, list), text) << c.Text;
+        }
     }
 }
 
@@ -181,11 +183,11 @@ TEST(DeadKeys, ShowsWhatTheStepsType) {
         TSteps Steps;
         const char* Text;
     } cases[] = {
-        {{{53, 0}, {4, 0}}, "â"},            // a dead key joins the letter it accents
-        {{{53, 0}, {27, 0}}, "^x"},          // and types itself before one it does not
-        {{{53, 0}, {46, 0}}, "^´"},          // or before another dead key
-        {{{4, 0}, {53, 0}}, "a^"},           // at the end it still shows
-        {{{46, 0x40}, {17, 2}}, "~N"},       // Ñ is not among its letters
+        {{{53, 0}, {4, 0}}, "â"},       // a dead key joins the letter it accents
+        {{{53, 0}, {27, 0}}, "^x"},     // and types itself before one it does not
+        {{{53, 0}, {46, 0}}, "^´"},     // or before another dead key
+        {{{4, 0}, {53, 0}}, "a^"},      // at the end it still shows
+        {{{46, 0x40}, {17, 2}}, "~N"},  // Ñ is not among its letters
     };
     for (const auto& c : cases) {
         TKeySequence sequence;

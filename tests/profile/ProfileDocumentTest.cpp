@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace veltramx;
 using veltramx::test::ReadFile;
 using veltramx::test::TempDir;
 using veltramx::test::WriteFile;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,6 +62,7 @@ TEST(ProfileList, ReadsByteOrderMarksAndTheAnsiCodePage) {
         {"utf8 bom", "\xEF\xBB\xBF[{\"profile_name\":\"\xC3\xBC\"}]"},
         {"utf16le bom", Utf16Le(u"\uFEFF[{\"profile_name\":\"\u00fc\"}]")},
         {"cp1252", "[{\"profile_name\":\"\xFC\"}]"},
+        {"utf8 without bom", "[{\"profile_name\":\"\xC3\xBC\"}]"},
     };
     for (const auto& [name, bytes] : files) {
         WriteFile(dir.File("x.profj"), bytes);
@@ -93,16 +98,54 @@ TEST(ProfileList, RejectedDocuments) {
     }
 }
 
+TEST(ProfileList, HostileDocumentsAreRefusedBeforeProfilesAreMade) {
+    std::string zeros = "[";
+    for (int i = 0; i < 1000000; ++i) zeros += i ? ",0" : "0";
+    std::string emptyObjects = "[";
+    for (int i = 0; i < 10001; ++i) emptyObjects += i ? ",{}" : "{}";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a million numbers", zeros + "]"},
+        {"one profile more than the limit", emptyObjects + "]"},
+        {"a deep name", R"([{"profile_name":)" + std::string(300000, '[') + std::string(300000, ']') + "}]"},
+        {"a zero byte and junk", std::string("[{}]\0{junk", 10)},
+    };
+    for (const auto& [name, text] : cases) EXPECT_THROW(ProfileListFromText(text), EJsonReadError) << name;
+    EXPECT_EQ(ProfileListFromText(emptyObjects.substr(0, emptyObjects.size() - 3) + "]").size(), 10000u);
+}
+
+TEST(ProfileList, NamesTheCodePageCannotHoldAreNoted) {
+    std::vector<TNameLoss> losses;
+    const TProfileList list =
+        ProfileListFromText(R"([{"profile_name":"Müller"},{"profile_name":"Łódź"},{},{"profile_name":"中"}])", &losses);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(std::string(list[1].ProfileName),
+              "?\xF3"
+              "d?");
+    ASSERT_EQ(losses.size(), 2u);
+    EXPECT_EQ(losses[0].Profile, 2);
+    EXPECT_EQ(losses[0].Name, "\u0141\u00f3d\u017a");
+    EXPECT_EQ(losses[1].Profile, 4);
+
+    losses.clear();
+    ProfileSetFromText(R"({"name":"Δ","profiles":[1,{"profile_name":"A"},{"profile_name":"Ω"}]})", &losses);
+    ASSERT_EQ(losses.size(), 2u);
+    EXPECT_EQ(losses[0].Profile, 0);
+    EXPECT_EQ(losses[1].Profile, 2);
+}
+
 TEST(ProfileList, FileErrors) {
     TempDir dir;
-    EXPECT_THROW(ReadProfileListFile(dir.File("missing.profj")), EProfileFileError);
-    EXPECT_THROW(ReadProfileListFile("/dev/zero"), EProfileFileError);
-    EXPECT_THROW(WriteProfileListFile(dir.File("no/such/folder/x.profj"), {}), EProfileFileError);
+    EXPECT_THROW(ReadProfileListFile(dir.File("missing.profj")), EFileError);
+    EXPECT_THROW(ReadProfileListFile("/dev/zero"), EFileError);
+    ASSERT_EQ(::mkfifo(dir.File("pipe.profj").c_str(), 0600), 0);
+    EXPECT_THROW(ReadProfileListFile(dir.File("pipe.profj")), EFileError);
+    fs::remove(dir.File("pipe.profj"));
+    EXPECT_THROW(WriteProfileListFile(dir.File("no/such/folder/x.profj"), {}), EFileError);
 
     // A failed write leaves the old file as it was and no temporary file behind.
     std::filesystem::create_directory(dir.File("taken"));
     WriteFile(dir.File("taken/keep"), "x");
-    EXPECT_THROW(WriteProfileListFile(dir.File("taken"), {NamedProfile("A")}), EProfileFileError);
+    EXPECT_THROW(WriteProfileListFile(dir.File("taken"), {NamedProfile("A")}), EFileError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 

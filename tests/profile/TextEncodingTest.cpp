@@ -34,11 +34,30 @@ TEST(TextEncoding, Utf8ToCp1252ReplacesWhatTheCodePageLacks) {
     for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
 }
 
-TEST(TextEncoding, FileTextByByteOrderMark) {
-    EXPECT_EQ(DecodeTextFile("\xEF\xBB\xBF[\"\xC3\xBC\"]"), "[\"\u00fc\"]");
-    EXPECT_EQ(DecodeTextFile(std::string("\xFF\xFE[\x00\xFC\x00]\x00", 8)), "[\u00fc]");
-    EXPECT_EQ(DecodeTextFile(std::string("\xFE\xFF\x00[\xD8\x3D\xDE\x00\x00]", 10)), "[\U0001F600]");
-    EXPECT_EQ(DecodeTextFile("[\"\xFC\"]"), "[\"\u00fc\"]");
+TEST(TextEncoding, FileTextByByteOrderMarkElseUtf8ElseTheCodePage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF[\"\xC3\xBC\"]", "[\"\u00fc\"]"},
+        {std::string("\xFF\xFE[\x00\xFC\x00]\x00", 8), "[\u00fc]"},
+        {std::string("\xFE\xFF\x00[\xD8\x3D\xDE\x00\x00]", 10), "[\U0001F600]"},
+        {"[\"M\xC3\xBCller \xE2\x82\xAC\"]", "[\"M\u00fcller \u20ac\"]"},  // UTF-8 as Linux tools write it
+        {"[\"\xFC\"]", "[\"\u00fc\"]"},                                    // Windows-1252
+        {"[\"M\xC3\xBC \xFC\"]", "[\"M\u00c3\u00bc \u00fc\"]"},            // not all UTF-8: the code page
+        {"plain ASCII", "plain ASCII"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(DecodeTextFile(bytes), text) << bytes;
+}
+
+TEST(TextEncoding, WhatTheCodePageCanHold) {
+    const std::pair<const char*, bool> cases[] = {
+        {"M\u00fcller \u20ac \u0178", true},
+        {"", true},
+        {"\u0081", true},
+        {"\u0141\u00f3d\u017a", false},
+        {"\u4e2d", false},
+        {"\U0001F600", false},
+        {"\xC3", false},  // not UTF-8
+    };
+    for (const auto& [text, holds] : cases) EXPECT_EQ(Cp1252CanHold(text), holds) << text;
 }
 
 TEST(TextEncoding, NameFieldKeepsSixteenBytes) {
