@@ -15,7 +15,10 @@ namespace {
 const QRectF BodyRect{8, 8, 281, 273};
 const QRectF DisplayRect{70, 36, 157, 86};
 const QRectF DisplayTextRect{78, 58, 141, 40};
-const QSizeF SocketArea{23, 26};
+// Sockets and front buttons stay at least this large however small the picture is drawn,
+// so they remain targets one can hit.
+constexpr int MinimumTarget = 24;
+const QSizeF SocketArea{28, 28};
 const QSizeF FrontButtonSize{28, 40};
 
 QPointF BaseSocketCentre(int index) {
@@ -31,26 +34,51 @@ QRectF BaseFrontButtonRect(int button) {
 
 const char* const FrontButtonNames[3] = {"OK", "UP", "DN"};
 
+// At least MinimumTarget wide and high, around the same centre.
+QRect TargetRect(const QRectF& r) {
+    const qreal w = qMax<qreal>(r.width(), MinimumTarget), h = qMax<qreal>(r.height(), MinimumTarget);
+    return QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h).toAlignedRect();
+}
+
 }  // namespace
 
 TDevicePicture::TDevicePicture(QWidget* parent) : QWidget(parent) {
     setObjectName("Image1");
     setMinimumSize(220, 214);
+    setAccessibleName(tr("Veltra MX"));
+    setAccessibleDescription(
+        tr("The adapter with its eight switch sockets, its display and its front buttons. Activating a socket "
+           "tries that switch on the adapter; activating a front button presses it on the adapter."));
     for (int i = 0; i < 8; ++i) {
         FSwitchAreas[i] = new THotSpot(i, this);
         FSwitchAreas[i]->setObjectName(QStringLiteral("Layout_SW%1").arg(i + 1));
-        connect(FSwitchAreas[i], &THotSpot::clicked, this, &TDevicePicture::switchAreaClicked);
+        FSwitchAreas[i]->setAccessibleName(tr("Socket SW%1: try switch %1 on the Veltra MX").arg(i + 1));
+        FSwitchAreas[i]->setAccessibleDescription(tr("Asks first, then performs the action of switch %1 on the "
+                                                     "adapter with the selected profile.")
+                                                      .arg(i + 1));
+        FSwitchAreas[i]->setToolTip(FSwitchAreas[i]->accessibleName());
+        connect(FSwitchAreas[i], &THotSpot::activated, this, &TDevicePicture::switchAreaClicked);
     }
+    // Tab reaches them left to right as they sit on the adapter: UP, OK, DN.
     static const char* const areaNames[3] = {"Layout_OKBTN", "Layout1", "Layout2"};
-    for (int b = 0; b < 3; ++b) {
+    const QString frontNames[3] = {tr("Front button OK"), tr("Front button Up"), tr("Front button Down")};
+    for (int b : {FrontButtonUP, FrontButtonOK, FrontButtonDN}) {
         FFrontAreas[b] = new THotSpot(b, this);
         FFrontAreas[b]->setObjectName(areaNames[b]);
-        connect(FFrontAreas[b], &THotSpot::clicked, this, &TDevicePicture::frontButtonClicked);
+        FFrontAreas[b]->setAccessibleName(frontNames[b]);
+        FFrontAreas[b]->setAccessibleDescription(tr("Presses this button on the Veltra MX."));
+        FFrontAreas[b]->setToolTip(frontNames[b]);
+        connect(FFrontAreas[b], &THotSpot::activated, this, &TDevicePicture::frontButtonClicked);
     }
     FDisplayLabel = new QLabel(this);
     FDisplayLabel->setObjectName("DisplayLabel");
+    FDisplayLabel->setAccessibleDescription(tr("The profile name on the adapter's display"));
     FDisplayLabel->setAlignment(Qt::AlignCenter);
     FDisplayLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&theme::Changes(), &theme::TThemeChanges::changed, this, [this] {
+        PlaceChildren();
+        update();
+    });
 }
 
 QFont TDevicePicture::DisplayFont() {
@@ -86,9 +114,9 @@ void TDevicePicture::PlaceChildren() {
         const QPointF c = BaseSocketCentre(i);
         const QRectF area(c.x() - SocketArea.width() / 2, c.y() - SocketArea.height() / 2, SocketArea.width(),
                           SocketArea.height());
-        FSwitchAreas[i]->setGeometry(ToWidget(area).toAlignedRect());
+        FSwitchAreas[i]->setGeometry(TargetRect(ToWidget(area)));
     }
-    for (int b = 0; b < 3; ++b) FFrontAreas[b]->setGeometry(ToWidget(BaseFrontButtonRect(b)).toAlignedRect());
+    for (int b = 0; b < 3; ++b) FFrontAreas[b]->setGeometry(TargetRect(ToWidget(BaseFrontButtonRect(b))));
     // The style sheet sets the application's font size on every widget, so the
     // display's scaled font goes through a style sheet as well.
     const QFont f = DisplayFont();

@@ -10,12 +10,13 @@ namespace veltramx {
 namespace {
 constexpr int Gap = 22;
 constexpr int Inset = 14;  // room for the buttons' glow
+constexpr int MinimumButtonWidth = 132;
 }  // namespace
 
 TDeviceView::TDeviceView(QWidget* parent) : QWidget(parent) {
-    FPicture = new TDevicePicture(this);
+    // The buttons first: they come before the picture's sockets in the focus order.
     for (int i = 0; i < 8; ++i) {
-        auto* button = new QPushButton(this);
+        auto* button = new TCaptionButton(this);
         button->setObjectName(QStringLiteral("Button_SW%1").arg(i + 1));
         button->setProperty("class", "SwitchButton");
         button->setCursor(Qt::PointingHandCursor);
@@ -24,11 +25,18 @@ TDeviceView::TDeviceView(QWidget* parent) : QWidget(parent) {
         FButtons[i] = button;
         FGlows[i] = new TGlow(button, theme::Current().InitialGlow, false);
     }
+    FPicture = new TDevicePicture(this);
 }
 
-void TDeviceView::SetSwitchCaption(int index, const QString& caption, const QColor& textColor) {
-    FButtons[index]->setText(caption);
+void TDeviceView::SetSwitchCaption(int index, const QString& caption, const QColor& textColor, const QString& name) {
+    FButtons[index]->SetCaption(caption);
     FButtons[index]->setStyleSheet(theme::TextColorStyle(textColor));
+    FButtons[index]->setAccessibleName(name);
+}
+
+QSize TDeviceView::minimumSizeHint() const {
+    const QSize picture = FPicture->minimumSize();
+    return {2 * (Inset + MinimumButtonWidth + Gap) + picture.width(), picture.height()};
 }
 
 void TDeviceView::SetInputLineColor(const QColor& color) {
@@ -39,7 +47,7 @@ void TDeviceView::SetInputLineColor(const QColor& color) {
 void TDeviceView::resizeEvent(QResizeEvent*) { PlaceChildren(); }
 
 void TDeviceView::PlaceChildren() {
-    const int buttonWidth = qBound(132, int(width() * 0.2), 200);
+    const int buttonWidth = qBound(MinimumButtonWidth, int(width() * 0.23), 200);
     const QRect pictureArea(Inset + buttonWidth + Gap, 0, width() - 2 * (Inset + buttonWidth + Gap), height());
     FPicture->setGeometry(pictureArea);
     const qreal spacing = FPicture->SocketCentre(1).y() - FPicture->SocketCentre(0).y();

@@ -2,11 +2,11 @@
 // to its socket by a cable.
 #pragma once
 
-#include <QPushButton>
 #include <QWidget>
 #include <array>
 
 #include "app/DevicePicture.h"
+#include "ui/CaptionButton.h"
 #include "ui/Glow.h"
 
 namespace veltramx {
@@ -17,11 +17,14 @@ public:
     explicit TDeviceView(QWidget* parent = nullptr);
 
     TDevicePicture* Picture() const { return FPicture; }
-    QPushButton* SwitchButton(int index) const { return FButtons[index]; }
+    TCaptionButton* SwitchButton(int index) const { return FButtons[index]; }
     TGlow* SwitchGlow(int index) const { return FGlows[index]; }
 
-    // Caption and caption colour of one switch button.
-    void SetSwitchCaption(int index, const QString& caption, const QColor& textColor);
+    // Caption and caption colour of one switch button, and the name that says which switch
+    // it is and what it does ("Switch 1: Key Combi, Ctrl+C").
+    void SetSwitchCaption(int index, const QString& caption, const QColor& textColor, const QString& name);
+    // The narrowest width at which the buttons and the picture still sit side by side.
+    QSize minimumSizeHint() const override;
 
     // Colour of the line from the housing down to the input buttons.
     void SetInputLineColor(const QColor& color);
@@ -39,7 +42,7 @@ private:
     void PlaceChildren();
 
     TDevicePicture* FPicture;
-    std::array<QPushButton*, 8> FButtons{};
+    std::array<TCaptionButton*, 8> FButtons{};
     std::array<TGlow*, 8> FGlows{};
     QColor FInputLineColor{0x69, 0x69, 0x69};
 };

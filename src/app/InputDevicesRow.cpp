@@ -9,11 +9,14 @@ namespace veltramx {
 
 namespace {
 
-QPushButton* MakeButton(const QString& name, const QString& text, const QString& hint, QWidget* parent) {
+QPushButton* MakeButton(const QString& name, const QString& text, const QString& accessibleName, const QString& hint,
+                        QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setProperty("class", "InputButton");
     b->setToolTip(hint);
+    b->setAccessibleName(accessibleName);
+    b->setAccessibleDescription(hint);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -23,13 +26,18 @@ constexpr int JunctionY = 30, ButtonWidth = 130, ButtonHeight = 34, FXWidth = 16
 }  // namespace
 
 TInputDevicesRow::TInputDevicesRow(QWidget* parent) : QWidget(parent) {
-    FUSB = MakeButton("Button_InputUSB", "USB", "Save power consumption by turning off", this);
-    FBT = MakeButton("Button_InputBT", "Bluetooth", "Save power consumption by turning off", this);
-    FFX = MakeButton("Button_InputFX", "Input Functions", "Configure input functions", this);
+    const QString powerHint = tr("Save power consumption by turning off");
+    FUSB = MakeButton("Button_InputUSB", tr("USB"), tr("USB input"), powerHint, this);
+    FBT = MakeButton("Button_InputBT", tr("Bluetooth"), tr("Bluetooth input"), powerHint, this);
+    FFX = MakeButton("Button_InputFX", tr("Input Functions"), tr("Input Functions"), tr("Configure input functions"),
+                     this);
+    // On or off, as a screen reader should say it.
+    FUSB->setCheckable(true);
+    FBT->setCheckable(true);
     FGlowUSB = new TGlow(FUSB, theme::Current().InputGlow, false);
     FGlowBT = new TGlow(FBT, theme::Current().InputGlow, false);
     FGlowFX = new TGlow(FFX, theme::Current().InputEnabled, false);
-    auto* caption = new QLabel("Input Devices (Mouse & Keyboard)", this);
+    auto* caption = new QLabel(tr("Input Devices (Mouse & Keyboard)"), this);
     caption->setObjectName("LabelInputDevices");
     caption->setProperty("class", "SectionCaption");
     caption->setAlignment(Qt::AlignCenter);

@@ -21,38 +21,43 @@ TInputPanel::TInputPanel(TProfileListEditor& editor, QWidget* parent) : QFrame(p
     auto* header = new QHBoxLayout;
     auto* back = new QPushButton(QString::fromUtf8("\u2039"), this);
     back->setObjectName("Button2");
-    back->setFixedSize(32, 32);
-    back->setToolTip("Close");
+    back->setFixedSize(36, 36);
+    back->setToolTip(tr("Close the input settings (Escape)"));
+    back->setAccessibleName(tr("Close input settings"));
     connect(back, &QPushButton::clicked, this, &TInputPanel::closeRequested);
-    auto* title = new QLabel("Input Configuration", this);
-    title->setStyleSheet("font-size: 13pt; font-weight: 600;");
+    auto* title = new QLabel(tr("Input Configuration"), this);
+    title->setProperty("class", "PanelTitle");
     header->addWidget(back);
     header->addWidget(title, 1);
     outer->addLayout(header);
 
-    auto* tremor = new QGroupBox("Tremor filter", this);
+    auto* tremor = new QGroupBox(tr("Tremor filter"), this);
     auto* tremorLayout = new QVBoxLayout(tremor);
-    FTremorSwitch = new TToggleSwitch("Enable Tremor Filter", tremor);
+    FTremorSwitch = new TToggleSwitch(tr("Enable Tremor Filter"), tremor);
     FTremorSwitch->setObjectName("Switch_Enable_TremorFilter");
     tremorLayout->addWidget(FTremorSwitch);
-    FMouseFilter = AddFilterRow(tremor, "MouseFilter", "Mouse Tremor Filter:");
-    FButtonFilter = AddFilterRow(tremor, "ButtonFilter", "Mouse Button Filter:");
-    FKeyboardFilter = AddFilterRow(tremor, "KeyboardFilter", "Keyboard Tremor Filter:");
+    FMouseFilter = AddFilterRow(tremor, "MouseFilter", tr("Mouse Tremor Filter:"), tr("Mouse tremor filter"));
+    FButtonFilter = AddFilterRow(tremor, "ButtonFilter", tr("Mouse Button Filter:"), tr("Mouse button filter"));
+    FKeyboardFilter =
+        AddFilterRow(tremor, "KeyboardFilter", tr("Keyboard Tremor Filter:"), tr("Keyboard tremor filter"));
     connect(FTremorSwitch, &TToggleSwitch::toggled, this, &TInputPanel::TremorFilterSwitched);
     outer->addWidget(tremor);
 
-    auto* buttons = new QGroupBox("Mouse buttons", this);
+    auto* buttons = new QGroupBox(tr("Mouse buttons"), this);
     auto* buttonsLayout = new QVBoxLayout(buttons);
-    FMouseButtonSwitch = new TToggleSwitch("Disable Mouse Buttons", buttons);
+    FMouseButtonSwitch = new TToggleSwitch(tr("Disable Mouse Buttons"), buttons);
     FMouseButtonSwitch->setObjectName("Switch_Disable_MouseButton");
     buttonsLayout->addWidget(FMouseButtonSwitch);
     auto* boxes = new QHBoxLayout;
-    FLeft = new QCheckBox("Left", buttons);
+    FLeft = new QCheckBox(tr("Left"), buttons);
     FLeft->setObjectName("CheckBox_MouseButton_left");
-    FMiddle = new QCheckBox("Middle", buttons);
+    FLeft->setAccessibleName(tr("Disable the left mouse button"));
+    FMiddle = new QCheckBox(tr("Middle"), buttons);
     FMiddle->setObjectName("CheckBox_MouseButton_middle");
-    FRight = new QCheckBox("Right", buttons);
+    FMiddle->setAccessibleName(tr("Disable the middle mouse button"));
+    FRight = new QCheckBox(tr("Right"), buttons);
     FRight->setObjectName("CheckBox_MouseButton_right");
+    FRight->setAccessibleName(tr("Disable the right mouse button"));
     for (QCheckBox* box : {FLeft, FMiddle, FRight}) {
         boxes->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &TInputPanel::ReadInputSettingsFromUI);
@@ -61,8 +66,8 @@ TInputPanel::TInputPanel(TProfileListEditor& editor, QWidget* parent) : QFrame(p
     connect(FMouseButtonSwitch, &TToggleSwitch::toggled, this, &TInputPanel::MouseButtonSwitched);
     outer->addWidget(buttons);
 
-    auto* motion = new QGroupBox("Motion control", this);
-    FMC = AddKeyGroup(motion, "MC", "Enable Motion Control");
+    auto* motion = new QGroupBox(tr("Motion control"), this);
+    FMC = AddKeyGroup(motion, "MC", tr("Enable Motion Control"), tr("Motion control key"));
     FKeyMC = FMC.Key;
     connect(FMC.Enable, &TToggleSwitch::toggled, this, [this] {
         EnableKeyGroup(FMC);
@@ -71,9 +76,9 @@ TInputPanel::TInputPanel(TProfileListEditor& editor, QWidget* parent) : QFrame(p
     outer->addWidget(motion);
 
     // The gamepad mode group is filled and read like the others but not shown.
-    auto* joystick = new QGroupBox("Joystick mode", this);
+    auto* joystick = new QGroupBox(tr("Joystick mode"), this);
     joystick->setObjectName("GroupJoystickMode");
-    FJMC = AddKeyGroup(joystick, "JMC", "Enable Joystick Mode");
+    FJMC = AddKeyGroup(joystick, "JMC", tr("Enable Joystick Mode"), tr("Joystick mode key"));
     FKeyJMC = FJMC.Key;
     connect(FJMC.Enable, &TToggleSwitch::toggled, this, [this] {
         ReadInputSettingsFromUI();
@@ -84,13 +89,18 @@ TInputPanel::TInputPanel(TProfileListEditor& editor, QWidget* parent) : QFrame(p
     outer->addStretch(1);
 }
 
-TInputPanel::TFilterRow TInputPanel::AddFilterRow(QGroupBox* group, const QString& name, const QString& caption) {
+TInputPanel::TFilterRow TInputPanel::AddFilterRow(QGroupBox* group, const QString& name, const QString& caption,
+                                                  const QString& spokenName) {
     auto* row = new QHBoxLayout;
-    TFilterRow result{new QLabel(caption, group), new QSpinBox(group)};
+    TFilterRow result{new QLabel(caption, group), new TSpinBox(group)};
     result.Label->setObjectName("Label_" + name);
+    result.Label->setBuddy(result.Spin);
+    // A caption longer than its room (a larger font, another language) takes a second line.
+    result.Label->setWordWrap(true);
     result.Spin->setObjectName("SpinBox_" + name);
     result.Spin->setRange(0, 10);
-    result.Spin->setFixedWidth(72);
+    result.Spin->SetName(spokenName);
+    result.Spin->setAccessibleDescription(tr("0 switches this filter off, 10 filters most."));
     row->addWidget(result.Label, 1);
     row->addWidget(result.Spin);
     static_cast<QVBoxLayout*>(group->layout())->addLayout(row);
@@ -98,23 +108,26 @@ TInputPanel::TFilterRow TInputPanel::AddFilterRow(QGroupBox* group, const QStrin
     return result;
 }
 
-TInputPanel::TKeyGroup TInputPanel::AddKeyGroup(QGroupBox* group, const QString& suffix, const QString& caption) {
+TInputPanel::TKeyGroup TInputPanel::AddKeyGroup(QGroupBox* group, const QString& suffix, const QString& caption,
+                                                const QString& keyName) {
     auto* layout = new QVBoxLayout(group);
     TKeyGroup g{};
     g.Enable = new TToggleSwitch(caption, group);
     g.Enable->setObjectName("Switch_Enable_" + suffix);
-    g.While = new QRadioButton("While key is pressed", group);
+    g.While = new QRadioButton(tr("While key is pressed"), group);
     g.While->setObjectName("RadioButton_" + suffix + "_While");
-    g.Toggle = new QRadioButton("Toggle on key press", group);
+    g.Toggle = new QRadioButton(tr("Toggle on key press"), group);
     g.Toggle->setObjectName("RadioButton_" + suffix + "_Toggle");
     auto* radios = new QButtonGroup(group);
     radios->addButton(g.While);
     radios->addButton(g.Toggle);
     g.Key = new TKeyCaptureEdit(group);
     g.Key->setObjectName("Edit_KeyCombo_" + suffix);
+    g.Key->setAccessibleName(keyName);
     // A captured key is an edit like any other in the panel.
     connect(g.Key, &QLineEdit::textChanged, this, &TInputPanel::ReadInputSettingsFromUI);
-    g.KeyLabel = new QLabel("Select Key:", group);
+    g.KeyLabel = new QLabel(tr("Select Key:"), group);
+    g.KeyLabel->setBuddy(g.Key);
     layout->addWidget(g.Enable);
     layout->addWidget(g.While);
     layout->addWidget(g.Toggle);

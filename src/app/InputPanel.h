@@ -6,9 +6,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSpinBox>
 
 #include "editor/ProfileListEditor.h"
+#include "ui/SpinBox.h"
 #include "ui/ToggleSwitch.h"
 
 class QGroupBox;
@@ -34,7 +34,7 @@ signals:
 private:
     struct TFilterRow {
         QLabel* Label;
-        QSpinBox* Spin;
+        TSpinBox* Spin;
     };
     struct TKeyGroup {
         TToggleSwitch* Enable;
@@ -44,8 +44,8 @@ private:
         QLabel* KeyLabel;
     };
 
-    TFilterRow AddFilterRow(QGroupBox* group, const QString& name, const QString& caption);
-    TKeyGroup AddKeyGroup(QGroupBox* group, const QString& suffix, const QString& caption);
+    TFilterRow AddFilterRow(QGroupBox* group, const QString& name, const QString& caption, const QString& spokenName);
+    TKeyGroup AddKeyGroup(QGroupBox* group, const QString& suffix, const QString& caption, const QString& keyName);
     void EnableKeyGroup(const TKeyGroup& group);
     void ShowKeyGroup(const TKeyGroup& group, bool enabled, bool toggleMode, const THIDKeyConfig& key);
 

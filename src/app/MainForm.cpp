@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolTip>
@@ -22,15 +24,33 @@
 #include "i18n/DataFiles.h"
 #include "i18n/LocalisationStart.h"
 #include "i18n/TextCatalogue.h"
+#include "i18n/ThemeSetting.h"
 #include "ui/CodePageValidator.h"
 #include "ui/FirmwareBadgeLabel.h"
 #include "ui/Icons.h"
 #include "ui/KeyCaptureEdit.h"
+#include "ui/LiveStatus.h"
+#include "ui/ShortcutHelpWindow.h"
+#include "ui/SpinBox.h"
 #include "ui/Theme.h"
 
 namespace veltramx {
 
 namespace {
+
+// The window's size when the screen has room for it.
+constexpr QSize PreferredSize(1280, 800);
+// Below this the controls would overlap (the geometry test holds it to that).
+constexpr QSize MinimumSize(1200, 720);
+// What the window manager adds around the window: the title bar and the frame.
+constexpr QSize FrameAllowance(16, 48);
+
+// Names a region of the window for assistive technology; the regions are the groups a
+// switch user or a screen reader moves between.
+void MarkRegion(QWidget* region, const QString& name) {
+    region->setAccessibleName(name);
+    region->setProperty("region", true);
+}
 
 QToolButton* ToolButton(QAction* action, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -38,15 +58,20 @@ QToolButton* ToolButton(QAction* action, QWidget* parent) {
     button->setIconSize(QSize(22, 22));
     button->setAutoRaise(false);
     button->setCursor(Qt::PointingHandCursor);
+    // The action's text is short ("Undo"); its name for assistive technology says more.
+    button->setAccessibleName(action->property("spokenName").toString());
     return button;
 }
 
 QFrame* Separator(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::VLine);
-    line->setStyleSheet(theme::TextColorStyle(theme::Current().PanelBorder));
+    line->setProperty("class", "Separator");
     return line;
 }
+
+// The main key of an action; the others (such as a keyboard's own Undo key) work too.
+QString ShortcutText(const QAction* action) { return action->shortcut().toString(QKeySequence::NativeText); }
 
 }  // namespace
 
@@ -54,8 +79,8 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Mainform");
     // "[*]" is where Qt shows the mark of unsaved changes.
     setWindowTitle(tr("Veltra MX Configurator") + QStringLiteral("[*]"));
-    resize(1280, 800);
-    setMinimumSize(1120, 720);
+    setMinimumSize(MinimumSize);
+    FitToScreen();
 
     FTexts.KeyMapping = [this] { return FKeyMapping; };
     FTexts.Categories = [this]() -> const std::vector<TConsumerCategory>& { return I18n.Categories(); };
@@ -68,15 +93,18 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     root->setSpacing(12);
     auto* bar = new QFrame(central);
     bar->setObjectName("TopBar");
+    MarkRegion(bar, tr("Toolbar"));
     BuildToolbar(bar);
     root->addWidget(bar);
 
     auto* body = new QHBoxLayout;
     body->setSpacing(14);
-    body->addWidget(BuildProfileColumn());
+    QWidget* profiles = BuildProfileColumn();
+    body->addWidget(profiles);
     body->addWidget(BuildCentre(), 1);
     Layout_Panels = new QWidget(central);
     Layout_Panels->setObjectName("Layout_Panels");
+    MarkRegion(Layout_Panels, tr("Settings of the selected switch or of the inputs"));
     auto* panels = new QVBoxLayout(Layout_Panels);
     panels->setContentsMargins(0, 0, 0, 0);
     FSwitchPanel = new TSwitchPanel(FEditor, FTexts, Layout_Panels);
@@ -96,47 +124,83 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     root->addWidget(MemoLog);
     setCentralWidget(central);
 
-    connect(FSwitchPanel, &TSwitchPanel::closeRequested, Layout_Panels, &QWidget::hide);
-    connect(FInputPanel, &TInputPanel::closeRequested, Layout_Panels, &QWidget::hide);
+    connect(FSwitchPanel, &TSwitchPanel::closeRequested, this, &TMainform::ClosePanels);
+    connect(FInputPanel, &TInputPanel::closeRequested, this, &TMainform::ClosePanels);
+    auto* escape =
+        new QShortcut(QKeySequence(Qt::Key_Escape), Layout_Panels, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &TMainform::ClosePanels);
+
+    FLiveStatus = new TLiveStatus(this);
+    statusBar()->setAccessibleName(tr("Status"));
+    statusBar()->addWidget(FLiveStatus, 1);
+    FConnectionState = new QLabel(tr("No Veltra MX connected"), this);
+    FConnectionState->setObjectName("ConnectionState");
+    FConnectionState->setProperty("class", "Hint");
+    statusBar()->addPermanentWidget(FConnectionState);
+    FRegions = {bar, profiles, FOutputRow, FDeviceArea, Layout_Panels};
+    connect(&theme::Changes(), &theme::TThemeChanges::changed, this, [this] {
+        ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
+        ShowDerivedState();
+    });
 
     SetDialogs({});
     WireEditor();
     StartLocalisation();
     LogRecordSizes();
-    qApp->installEventFilter(this);
     ShowActiveProfile();
     UpdateConnectionState();
     ActionList1Update();
 }
 
 TMainform::~TMainform() {
-    qApp->removeEventFilter(this);
     // The controls refer to the editor and the key table; they go before those members do.
     delete takeCentralWidget();
 }
 
 void TMainform::CreateActions() {
     using icons::TIcon;
-    auto make = [this](const char* name, TIcon icon, const QString& text, const QString& hint) {
+    // `spokenName` is what assistive technology calls the toolbar button; the tool tip
+    // names the shortcut, where there is one.
+    auto make = [this](const char* name, TIcon icon, const QString& text, const QString& hint,
+                       const QString& spokenName, const QList<QKeySequence>& shortcuts = {}) {
         auto* action = new QAction(icons::Make(icon), text, this);
         action->setObjectName(name);
-        action->setToolTip(hint);
+        action->setShortcuts(shortcuts);
+        action->setProperty("spokenName", spokenName);
+        action->setToolTip(shortcuts.isEmpty() ? hint : tr("%1 (%2)").arg(hint, ShortcutText(action)));
+        addAction(action);
         return action;
     };
-    ActionSwitchCopy = make("ActionSwitchCopy", TIcon::Copy, "Copy", "Copy the switch configuration");
-    ActionUndo = make("ActionUndo", TIcon::Undo, "Undo", "Undo");
-    ActionRedo = make("ActionRedo", TIcon::Redo, "Redo", "Redo");
-    ActionSaveProfile = make("ActionSaveProfile", TIcon::SaveFile, "Save", "Save Profiles to file");
-    ActionLoadProfiles = make("SpeedButton2", TIcon::OpenFile, "Load", "Load profiles from file");
+    ActionSwitchCopy = make("ActionSwitchCopy", TIcon::Copy, tr("Copy"), tr("Copy the switch configuration"),
+                            tr("Copy the switch configuration"));
+    ActionUndo = make("ActionUndo", TIcon::Undo, tr("Undo"), tr("Undo"), tr("Undo"),
+                      QKeySequence::keyBindings(QKeySequence::Undo));
+    ActionRedo = make("ActionRedo", TIcon::Redo, tr("Redo"), tr("Redo"), tr("Redo"),
+                      QKeySequence::keyBindings(QKeySequence::Redo));
+    ActionSaveProfile = make("ActionSaveProfile", TIcon::SaveFile, tr("Save"), tr("Save Profiles to file"),
+                             tr("Save profiles to a file"), QKeySequence::keyBindings(QKeySequence::Save));
+    ActionLoadProfiles = make("SpeedButton2", TIcon::OpenFile, tr("Load"), tr("Load profiles from file"),
+                              tr("Load profiles from a file"), QKeySequence::keyBindings(QKeySequence::Open));
     ActionPrintConfiguration =
-        make("Action_PrintConfiguration", TIcon::Print, "Print Profiles", "Print profile configuration (pdf)");
-    ActionSysInfo = make("ActionSysInfo", TIcon::Info, "System Info", "System Info");
-    ActionAdvanced =
-        make("SpeedButton11", TIcon::Advanced, "ADV", "Advanced functions (restart, factory reset, firmware update)");
+        make("Action_PrintConfiguration", TIcon::Print, tr("Print Profiles"), tr("Print profile configuration (pdf)"),
+             tr("Print profiles (PDF report)"), QKeySequence::keyBindings(QKeySequence::Print));
+    ActionSysInfo = make("ActionSysInfo", TIcon::Info, tr("System Info"), tr("System Info"), tr("Device information"));
+    ActionAdvanced = make("SpeedButton11", TIcon::Advanced, tr("ADV"),
+                          tr("Advanced functions (restart, factory reset, firmware update)"),
+                          tr("Advanced functions: restart, factory reset, firmware update"));
+    ActionHighContrast = make("ActionHighContrast", TIcon::Contrast, tr("High contrast"), tr("High contrast colours"),
+                              tr("High contrast colours"));
+    ActionHighContrast->setCheckable(true);
+    ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
+    ActionHelp = make("ActionHelp", TIcon::Help, tr("Keyboard shortcuts"), tr("Keyboard shortcuts"),
+                      tr("Keyboard shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents));
     ActionLoadfromVeltra =
-        make("ActionLoadfromVeltra", TIcon::ReadDevice, "Load from Device", "Load profiles from device");
+        make("ActionLoadfromVeltra", TIcon::ReadDevice, tr("Load from Device"), tr("Load profiles from device"),
+             tr("Load from Device"), QKeySequence::keyBindings(QKeySequence::Refresh));
+    // No standard key means "write to the device"; Ctrl+Shift+S is Save's neighbour.
     ActionSaveProfilestoVeltra =
-        make("ActionSaveProfilestoVeltra", TIcon::WriteDevice, "Save to Device", "Save profiles to device");
+        make("ActionSaveProfilestoVeltra", TIcon::WriteDevice, tr("Save to Device"), tr("Save profiles to device"),
+             tr("Save to Device"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
 
     connect(ActionSwitchCopy, &QAction::triggered, this, &TMainform::ActionSwitchCopyExecute);
     connect(ActionUndo, &QAction::triggered, this, [this] { FEditor.Undo(); });
@@ -148,6 +212,8 @@ void TMainform::CreateActions() {
     connect(ActionAdvanced, &QAction::triggered, this, &TMainform::maintenanceRequested);
     connect(ActionLoadfromVeltra, &QAction::triggered, this, &TMainform::LoadFromDeviceClicked);
     connect(ActionSaveProfilestoVeltra, &QAction::triggered, &FEditor, &TProfileListEditor::SaveAllProfilesToDevice);
+    connect(ActionHighContrast, &QAction::toggled, this, &TMainform::HighContrastToggled);
+    connect(ActionHelp, &QAction::triggered, this, &TMainform::ShowShortcutHelp);
 }
 
 void TMainform::BuildToolbar(QWidget* bar) {
@@ -162,6 +228,7 @@ void TMainform::BuildToolbar(QWidget* bar) {
     paste->setObjectName("SpeedButton4");
     paste->setIcon(icons::Make(icons::TIcon::Paste));
     paste->setIconSize(QSize(22, 22));
+    paste->setAccessibleName(tr("Paste a switch configuration (not available)"));
     paste->setEnabled(false);
     row->addWidget(paste);
     row->addWidget(Separator(bar));
@@ -190,54 +257,67 @@ void TMainform::BuildToolbar(QWidget* bar) {
     advanced->setObjectName("SpeedButton11Button");
     advanced->setToolButtonStyle(Qt::ToolButtonTextOnly);
     row->addWidget(advanced);
+    row->addWidget(Separator(bar));
+    auto* contrast = ToolButton(ActionHighContrast, bar);
+    contrast->setObjectName("HighContrastButton");
+    row->addWidget(contrast);
+    auto* help = ToolButton(ActionHelp, bar);
+    help->setObjectName("HelpButton");
+    row->addWidget(help);
     row->addStretch(1);
     ComboBoxPorts = new QComboBox(bar);
     ComboBoxPorts->setObjectName("ComboBoxPorts");
-    ComboBoxPorts->setToolTip("Serial port of the Veltra MX");
-    ComboBoxPorts->setMinimumWidth(150);
-    ComboBoxPorts->setPlaceholderText("No device");
+    ComboBoxPorts->setToolTip(tr("Serial port of the Veltra MX"));
+    ComboBoxPorts->setAccessibleName(tr("Port of the Veltra MX"));
+    ComboBoxPorts->setMinimumWidth(130);
+    ComboBoxPorts->setPlaceholderText(tr("No device"));
     connect(ComboBoxPorts, &QComboBox::activated, this, [this] { emit portPicked(ComboBoxPorts->currentText()); });
-    FConnectionState = new QLabel(tr("No Veltra MX connected"), bar);
-    FConnectionState->setObjectName("ConnectionState");
-    FConnectionState->setAccessibleName(tr("Connection state"));
-    FConnectionState->setStyleSheet(theme::TextColorStyle(theme::Current().HintText));
-    row->addWidget(FConnectionState);
+    auto* portCaption = new QLabel(tr("Port:"), bar);
+    portCaption->setBuddy(ComboBoxPorts);
+    row->addWidget(portCaption);
     row->addWidget(ComboBoxPorts);
     auto* read = ToolButton(ActionLoadfromVeltra, bar);
     read->setObjectName("SpeedButton5");
     read->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     row->addWidget(read);
-    auto* send = new QPushButton(icons::Make(icons::TIcon::WriteDevice), "Save to Device", bar);
+    // The two device buttons keep their whole caption; the port list gives way first.
+    read->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* send = new QPushButton(icons::Make(icons::TIcon::WriteDevice), tr("Save to Device"), bar);
     send->setObjectName("ButtonSendAll");
-    send->setToolTip("Save profiles to device");
+    send->setToolTip(ActionSaveProfilestoVeltra->toolTip());
     send->setCursor(Qt::PointingHandCursor);
     connect(send, &QPushButton::clicked, ActionSaveProfilestoVeltra, &QAction::trigger);
     connect(ActionSaveProfilestoVeltra, &QAction::enabledChanged, send, &QPushButton::setEnabled);
+    send->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(send);
 }
 
 QWidget* TMainform::BuildProfileColumn() {
     auto* column = new QFrame(this);
     column->setObjectName("LeftColumn");
+    MarkRegion(column, tr("Profiles"));
     column->setFixedWidth(250);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    auto* caption = new QLabel("Profiles", column);
-    caption->setStyleSheet("font-size: 13pt; font-weight: 600;");
+    auto* caption = new QLabel(tr("Profiles"), column);
+    caption->setProperty("class", "PanelTitle");
     layout->addWidget(caption);
 
     ListBoxProfiles = new QListWidget(column);
     ListBoxProfiles->setObjectName("ListBoxProfiles");
+    ListBoxProfiles->setAccessibleName(tr("Profiles"));
+    caption->setBuddy(ListBoxProfiles);
     ListBoxProfiles->setUniformItemSizes(true);
     connect(ListBoxProfiles, &QListWidget::currentRowChanged, this, [this](int row) { FEditor.SelectionChanged(row); });
     layout->addWidget(ListBoxProfiles, 1);
-    FEmptyListHint = new QLabel("No profiles yet.\n\nConnect a Veltra MX, or load a profile file.", ListBoxProfiles);
+    FEmptyListHint =
+        new QLabel(tr("No profiles yet.\n\nConnect a Veltra MX, or load a profile file."), ListBoxProfiles);
     FEmptyListHint->setObjectName("EmptyListHint");
     FEmptyListHint->setAlignment(Qt::AlignCenter);
     FEmptyListHint->setWordWrap(true);
-    FEmptyListHint->setStyleSheet(theme::TextColorStyle(theme::Current().HintText) +
-                                  QStringLiteral(" font-size: 10pt; padding: 12px;"));
+    FEmptyListHint->setProperty("class", "Hint");
+    FEmptyListHint->setStyleSheet(QStringLiteral("padding: 12px;"));
     FEmptyListHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     ListBoxProfiles->installEventFilter(this);
 
@@ -246,19 +326,21 @@ QWidget* TMainform::BuildProfileColumn() {
     struct TListButton {
         const char* Name;
         icons::TIcon Icon;
-        const char* Hint;
+        QString Hint;
         std::function<void()> Operation;
     };
     const TListButton listButtons[] = {
-        {"ButtonAddProfile", icons::TIcon::Add, "Add new profile", [this] { FEditor.AddProfile(); }},
-        {"ButtonDeleteProfile", icons::TIcon::Delete, "Delete selected profile", [this] { DeleteProfileClicked(); }},
-        {"ButtonMoveUp", icons::TIcon::Up, "Move profile up", [this] { FEditor.MoveSelectedUp(); }},
-        {"ButtonMoveDown", icons::TIcon::Down, "Move profile down", [this] { FEditor.MoveSelectedDown(); }},
+        {"ButtonAddProfile", icons::TIcon::Add, tr("Add new profile"), [this] { FEditor.AddProfile(); }},
+        {"ButtonDeleteProfile", icons::TIcon::Delete, tr("Delete selected profile"),
+         [this] { DeleteProfileClicked(); }},
+        {"ButtonMoveUp", icons::TIcon::Up, tr("Move profile up"), [this] { FEditor.MoveSelectedUp(); }},
+        {"ButtonMoveDown", icons::TIcon::Down, tr("Move profile down"), [this] { FEditor.MoveSelectedDown(); }},
     };
     for (const TListButton& b : listButtons) {
         auto* button = new QPushButton(icons::Make(b.Icon), QString(), column);
         button->setObjectName(b.Name);
         button->setToolTip(b.Hint);
+        button->setAccessibleName(b.Hint);
         button->setIconSize(QSize(20, 20));
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, b.Operation);
@@ -267,9 +349,12 @@ QWidget* TMainform::BuildProfileColumn() {
     layout->addLayout(buttons);
 
     layout->addSpacing(6);
-    layout->addWidget(new QLabel("Profile Name:", column));
+    auto* nameLabel = new QLabel(tr("Profile Name:"), column);
+    layout->addWidget(nameLabel);
     EditProfileName = new QLineEdit(column);
     EditProfileName->setObjectName("EditProfileName");
+    EditProfileName->setAccessibleName(tr("Profile name"));
+    nameLabel->setBuddy(EditProfileName);
     EditProfileName->setValidator(new TCodePageValidator(
         [this](const QString& characters) {
             QToolTip::showText(EditProfileName->mapToGlobal(QPoint(0, EditProfileName->height())),
@@ -286,7 +371,8 @@ QWidget* TMainform::BuildProfileColumn() {
     FNameRoom = new QLabel(column);
     FNameRoom->setObjectName("NameRoom");
     FNameRoom->setAccessibleName(tr("Room left in the profile name"));
-    FNameRoom->setStyleSheet(theme::TextColorStyle(theme::Current().HintText) + QStringLiteral(" font-size: 9pt;"));
+    FNameRoom->setProperty("class", "Hint");
+    FNameRoom->setWordWrap(true);
     layout->addWidget(FNameRoom);
     return column;
 }
@@ -298,15 +384,25 @@ QWidget* TMainform::BuildCentre() {
     layout->setSpacing(0);
     FOutputRow = new TOutputRow(FEditor, centre);
     layout->addWidget(FOutputRow);
-    FDeviceView = new TDeviceView(centre);
-    layout->addWidget(FDeviceView, 1);
-    FInputRow = new TInputDevicesRow(centre);
-    layout->addWidget(FInputRow);
-    layout->addWidget(BuildMotionRow(), 0, Qt::AlignHCenter);
+    MarkRegion(FOutputRow, tr("Output"));
+    // The adapter with its switches, its inputs and the motion speeds: one region.
+    FDeviceArea = new QWidget(centre);
+    MarkRegion(FDeviceArea, tr("Veltra MX and its switches"));
+    auto* device = new QVBoxLayout(FDeviceArea);
+    device->setContentsMargins(0, 0, 0, 0);
+    device->setSpacing(0);
+    FDeviceView = new TDeviceView(FDeviceArea);
+    device->addWidget(FDeviceView, 1);
+    FInputRow = new TInputDevicesRow(FDeviceArea);
+    device->addWidget(FInputRow);
+    device->addWidget(BuildMotionRow(), 0, Qt::AlignHCenter);
+    layout->addWidget(FDeviceArea, 1);
 
     connect(FDeviceView, &TDeviceView::switchButtonClicked, this, [this](int i) {
         ShowSwitchPanel();
         SelectSwitch(i);
+        // The keyboard goes on where the switch is edited; Escape brings it back.
+        FSwitchPanel->TypeCombo()->setFocus(Qt::TabFocusReason);
     });
     connect(FDeviceView->Picture(), &TDevicePicture::switchAreaClicked, this, &TMainform::PerformSwitchOnDevice);
     connect(FDeviceView->Picture(), &TDevicePicture::frontButtonClicked, this, [this](int button) {
@@ -319,26 +415,30 @@ QWidget* TMainform::BuildCentre() {
 }
 
 QWidget* TMainform::BuildMotionRow() {
-    auto* frame = new QFrame(this);
+    auto* frame = new QFrame(FDeviceArea);
     frame->setObjectName("RectangleMotionSettings");
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(14, 6, 14, 6);
     row->setSpacing(10);
-    auto* caption = new QLabel("Switch Motion:", frame);
+    auto* caption = new QLabel(tr("Switch Motion:"), frame);
     caption->setProperty("class", "SectionCaption");
     row->addWidget(caption);
-    auto spin = [frame, row](const char* name, const QString& label, const QString& hint) {
-        row->addWidget(new QLabel(label, frame));
-        auto* box = new QSpinBox(frame);
+    auto spin = [frame, row](const char* name, const QString& label, const QString& spokenName, const QString& hint) {
+        auto* text = new QLabel(label, frame);
+        row->addWidget(text);
+        auto* box = new TSpinBox(frame);
         box->setObjectName(name);
         box->setRange(1, 10);
         box->setToolTip(hint);
-        box->setFixedWidth(70);
+        box->SetName(spokenName);
+        box->setAccessibleDescription(hint);
+        text->setBuddy(box);
         row->addWidget(box);
         return box;
     };
-    SpinBox_Speed = spin("SpinBox_Speed", "Speed", "How fast the pointer moves");
-    SpinBox_Accel = spin("SpinBox_Accel", "Accel", "How smoothly the pointer speeds up (0 = off)");
+    SpinBox_Speed = spin("SpinBox_Speed", tr("Speed"), tr("Switch motion speed"), tr("How fast the pointer moves"));
+    SpinBox_Accel = spin("SpinBox_Accel", tr("Accel"), tr("Switch motion acceleration"),
+                         tr("How smoothly the pointer speeds up (0 = off)"));
     // 0 switches the acceleration off, so it is a value the field can show and keep.
     SpinBox_Accel->setMinimum(0);
     connect(SpinBox_Speed, &QSpinBox::valueChanged, this, [this](int value) {
@@ -436,13 +536,13 @@ void TMainform::WireEditor() {
 
 void TMainform::ShowSaveToDeviceOutcome(TSaveToDeviceOutcome outcome, const QString& text) {
     if (outcome != TSaveToDeviceOutcome::sdVerified) {
-        FDialogs.Message(tr("Save to Device: %1.").arg(text));
+        const QString message = tr("Save to Device: %1.").arg(text);
+        FLiveStatus->Announce(message);
+        FDialogs.Message(message);
         return;
     }
-    // Success needs no click to go away.
-    constexpr int NoticeMs = 10000;
-    statusBar()->setAccessibleName(tr("Status"));
-    statusBar()->showMessage(tr("Saved to Veltra MX: read back and verified."), NoticeMs);
+    // Success needs no click to go away; the status line says it, and a screen reader reads it out.
+    FLiveStatus->Announce(tr("Saved to Veltra MX: read back and verified."));
 }
 
 void TMainform::StartLocalisation() {
@@ -568,7 +668,8 @@ void TMainform::UpdateSwitchButtons() {
         const bool lit = i == current || b.SwitchType != TSwitchType::stNone;
         QString caption = SwitchButtonCaption(b, FTexts);
         caption.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        FDeviceView->SetSwitchCaption(i, caption, lit ? theme::Current().OnText : theme::Current().SwitchedOff);
+        FDeviceView->SetSwitchCaption(i, caption, lit ? theme::Current().OnText : theme::Current().SwitchedOffText,
+                                      SwitchAccessibleName(i, b, FTexts));
     }
     UpdateSwitchGlows();
 }
@@ -608,13 +709,14 @@ void TMainform::UpdateInputButtons() {
     auto lineColor = [](bool on) { return on ? theme::Current().InputEnabled : theme::Current().SwitchedOff; };
     FInputRow->SetLineColors(lineColor(usb), lineColor(bt), lineColor(any));
     FDeviceView->SetInputLineColor(lineColor(any));
-    auto setState = [](QPushButton* button, TGlow* glow, bool on) {
-        glow->setEnabled(on);
-        button->setStyleSheet(theme::TextColorStyle(on ? theme::Current().OnText : theme::Current().SwitchedOff));
+    auto setState = [](QPushButton* button, TGlow* glow, const QColor& glowColor, bool on) {
+        glow->Set(glowColor, on);
+        if (button->isCheckable()) button->setChecked(on);
+        button->setStyleSheet(theme::TextColorStyle(on ? theme::Current().OnText : theme::Current().SwitchedOffText));
     };
-    setState(FInputRow->ButtonUSB(), FInputRow->GlowUSB(), usb);
-    setState(FInputRow->ButtonBT(), FInputRow->GlowBT(), bt);
-    setState(FInputRow->ButtonFX(), FInputRow->GlowFX(), any);
+    setState(FInputRow->ButtonUSB(), FInputRow->GlowUSB(), theme::Current().InputGlow, usb);
+    setState(FInputRow->ButtonBT(), FInputRow->GlowBT(), theme::Current().InputGlow, bt);
+    setState(FInputRow->ButtonFX(), FInputRow->GlowFX(), theme::Current().InputEnabled, any);
 }
 
 void TMainform::InputButtonClicked(bool usb) {
@@ -640,6 +742,61 @@ void TMainform::ToggleInputPanel() {
     FInputPanel->show();
     Layout_Panels->show();
     FInputPanel->ShowInputSettings();
+}
+
+void TMainform::ClosePanels() {
+    const bool inputs = FInputPanel->isVisibleTo(this);
+    Layout_Panels->hide();
+    // The keyboard goes back to what opened the panel.
+    QWidget* opener = inputs ? static_cast<QWidget*>(FInputRow->ButtonFX())
+                             : FDeviceView->SwitchButton(FSwitchPanel->CurrentSwitchIndex());
+    if (opener->isEnabled()) opener->setFocus(Qt::TabFocusReason);
+}
+
+void TMainform::FitToScreen() {
+    const QScreen* display = screen();
+    if (!display) {
+        resize(PreferredSize);
+        return;
+    }
+    const QRect available = display->availableGeometry();
+    const QSize size = PreferredSize.boundedTo(available.size() - FrameAllowance).expandedTo(minimumSize());
+    resize(size);
+    // Centred with its frame; move() places the frame's corner.
+    move(available.x() + (available.width() - size.width() - FrameAllowance.width()) / 2,
+         available.y() + (available.height() - size.height() - FrameAllowance.height()) / 2);
+}
+
+void TMainform::HighContrastToggled(bool on) {
+    const TThemeChoice choice = on ? TThemeChoice::HighContrast : TThemeChoice::Standard;
+    if (choice == theme::CurrentChoice()) return;
+    theme::SetCurrent(choice);
+    try {
+        SaveThemeChoice(I18n.SettingsPath(), choice);
+    } catch (const std::exception& e) {
+        // The window keeps the colours; only the next start would not.
+        AppendLog(QStringLiteral("Settings: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+TShortcutHelpWindow::TEntries TMainform::ShortcutEntries() const {
+    TShortcutHelpWindow::TEntries entries;
+    for (const QAction* action :
+         {ActionSaveProfile, ActionLoadProfiles, ActionUndo, ActionRedo, ActionPrintConfiguration, ActionLoadfromVeltra,
+          ActionSaveProfilestoVeltra, ActionHelp})
+        entries.append({action->property("spokenName").toString(), ShortcutText(action)});
+    entries.append({tr("Next or previous control"), tr("Tab, Shift+Tab")});
+    entries.append({tr("Leave a key field (Tab is captured there as a key)"), tr("Ctrl+Tab, Ctrl+Shift+Tab")});
+    entries.append({tr("Press the focused button, switch socket or front button"), tr("Space, Enter")});
+    entries.append({tr("Choose in a list or field"), tr("Up, Down")});
+    entries.append({tr("Close the switch or input settings"), tr("Escape")});
+    entries.append({tr("Save the diagnostics log for a support request"), tr("Ctrl+Shift+L")});
+    return entries;
+}
+
+void TMainform::ShowShortcutHelp() {
+    TShortcutHelpWindow help(ShortcutEntries(), this);
+    help.exec();
 }
 
 void TMainform::ActionList1Update() {
@@ -762,6 +919,11 @@ void TMainform::DeviceConnectedChanged(bool connected) {
     FReadReplacesList = false;
     // Changes saved nowhere stay, with the adapter shown as gone; otherwise everything clears.
     if (!connected && !FEditor.IsModified()) FEditor.Clear();
+    // Said once for each change, not again when the controller reports the same state.
+    if (connected != FAnnouncedConnected) {
+        FAnnouncedConnected = connected;
+        FLiveStatus->Announce(TranslateText(connected ? TText::txNotifyConnected : TText::txNotifyDisconnected));
+    }
     UpdateConnectionState();
     ActionList1Update();
 }
@@ -797,14 +959,6 @@ void TMainform::PerformSwitchOnDevice(int index) {
 bool TMainform::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListBoxProfiles && event->type() == QEvent::Resize)
         FEmptyListHint->setGeometry(ListBoxProfiles->rect());
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* widget = qobject_cast<QWidget*>(watched);
-        // Tab never moves the focus here; a key field takes it as a key itself.
-        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && widget && widget->window() == this &&
-            !qobject_cast<TKeyCaptureEdit*>(widget))
-            return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

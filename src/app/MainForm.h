@@ -18,12 +18,14 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "editor/DeviceConnection.h"
 #include "editor/ProfileListEditor.h"
 #include "editor/SwitchTexts.h"
 #include "i18n/I18nManager.h"
 #include "i18n/KeyMapping.h"
+#include "ui/ShortcutHelpWindow.h"
 
 namespace veltramx {
 
@@ -31,7 +33,9 @@ class TDeviceView;
 class TFirmwareBadgeLabel;
 class TInputDevicesRow;
 class TInputPanel;
+class TLiveStatus;
 class TOutputRow;
+class TSpinBox;
 class TSwitchPanel;
 
 // The window's questions and dialogs; tests replace them.
@@ -64,6 +68,14 @@ public:
     TInputDevicesRow* InputRow() const { return FInputRow; }
     // The count of newer firmware packages on the system information button.
     TFirmwareBadgeLabel* FirmwareBadge() const { return FFirmwareBadge; }
+    // Where connection changes and the outcome of saving to the adapter are announced.
+    TLiveStatus* LiveStatus() const { return FLiveStatus; }
+    // The window's regions in reading order, each a named group that the keyboard (and a
+    // switch scanning through the window) walks as one: the toolbar, the profiles, the
+    // output, the adapter with its switches, and the settings panel on the right.
+    const QList<QWidget*>& Regions() const { return FRegions; }
+    // What each key does, as the help window (F1) lists it.
+    TShortcutHelpWindow::TEntries ShortcutEntries() const;
     std::shared_ptr<const TKeyMappingList> KeyMapping() const { return FKeyMapping; }
     const TSwitchTextContext& SwitchTextContext() const { return FTexts; }
     QStringList LogLines() const;
@@ -91,6 +103,8 @@ public:
     void UpdateInputButtons();
     void ShowSwitchPanel();
     void ToggleInputPanel();
+    // Closes the switch or input panel and gives the keyboard back to what opened it.
+    void ClosePanels();
 
 signals:
     void sysInfoRequested();
@@ -111,6 +125,10 @@ private:
     void CreateActions();
     void WireEditor();
     void StartLocalisation();
+    // The preferred size where the screen has room for it and its frame, else less.
+    void FitToScreen();
+    void HighContrastToggled(bool on);
+    void ShowShortcutHelp();
     void LogRecordSizes();
 
     void MirrorEntries();
@@ -153,6 +171,8 @@ private:
     // The user chose to replace the list by the next read ("Load from Device", discard).
     bool FReadReplacesList = false;
     bool FCloseApproved = false;
+    // The connection state the status line last announced.
+    std::optional<bool> FAnnouncedConnected;
 
     QComboBox* ComboBoxPorts = nullptr;
     QListWidget* ListBoxProfiles = nullptr;
@@ -160,8 +180,8 @@ private:
     QLineEdit* EditProfileName = nullptr;
     QLabel* FNameRoom = nullptr;
     QLabel* FConnectionState = nullptr;
-    QSpinBox* SpinBox_Speed = nullptr;
-    QSpinBox* SpinBox_Accel = nullptr;
+    TSpinBox* SpinBox_Speed = nullptr;
+    TSpinBox* SpinBox_Accel = nullptr;
     QWidget* RectangleMotionSettings = nullptr;
     QWidget* Layout_Panels = nullptr;
     QPlainTextEdit* MemoLog = nullptr;
@@ -171,6 +191,9 @@ private:
     TOutputRow* FOutputRow = nullptr;
     TInputDevicesRow* FInputRow = nullptr;
     TFirmwareBadgeLabel* FFirmwareBadge = nullptr;
+    TLiveStatus* FLiveStatus = nullptr;
+    QWidget* FDeviceArea = nullptr;
+    QList<QWidget*> FRegions;
 
     QAction* ActionSwitchCopy = nullptr;
     QAction* ActionUndo = nullptr;
@@ -180,6 +203,8 @@ private:
     QAction* ActionPrintConfiguration = nullptr;
     QAction* ActionSysInfo = nullptr;
     QAction* ActionAdvanced = nullptr;
+    QAction* ActionHighContrast = nullptr;
+    QAction* ActionHelp = nullptr;
     QAction* ActionLoadfromVeltra = nullptr;
     QAction* ActionSaveProfilestoVeltra = nullptr;
 };

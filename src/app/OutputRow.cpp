@@ -14,28 +14,37 @@ TOutputRow::TOutputRow(TProfileListEditor& editor, QWidget* parent) : QWidget(pa
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    auto* caption = new QLabel("Output:", this);
+    auto* caption = new QLabel(tr("Output:"), this);
     caption->setProperty("class", "SectionCaption");
     row->addStretch(1);
     row->addWidget(caption);
     FOutputMode = new QComboBox(this);
     FOutputMode->setObjectName("ComboBox_OutputMode");
-    FOutputMode->addItems({"Standard (BT/USB)", "Gamepad (USB)"});
+    FOutputMode->addItems({tr("Standard (BT/USB)"), tr("Gamepad (USB)")});
+    FOutputMode->setAccessibleName(tr("Output mode"));
+    caption->setBuddy(FOutputMode);
     FOutputMode->setMinimumWidth(170);
     connect(FOutputMode, &QComboBox::currentIndexChanged, this, &TOutputRow::OutputModeChanged);
     row->addWidget(FOutputMode);
     row->addSpacing(14);
-    FBTHost = new QPushButton("BT", this);
+    FBTHost = new QPushButton(tr("BT"), this);
     FBTHost->setObjectName("Button_BTHost");
     FBTHost->setProperty("class", "InputButton");
-    FBTHost->setToolTip("Save power consumption by turning off");
+    FBTHost->setToolTip(tr("Save power consumption by turning off"));
+    FBTHost->setAccessibleName(tr("Bluetooth host"));
+    FBTHost->setAccessibleDescription(FBTHost->toolTip());
+    FBTHost->setCheckable(true);
     FBTHost->setCursor(Qt::PointingHandCursor);
     FGlowBTHost = new TGlow(FBTHost, theme::Current().InputGlow, false);
     connect(FBTHost, &QPushButton::clicked, this, &TOutputRow::BTHostClicked);
     row->addWidget(FBTHost);
+    auto* slotCaption = new QLabel(tr("Host:"), this);
+    row->addWidget(slotCaption);
     FBTSlot = new QComboBox(this);
+    slotCaption->setBuddy(FBTSlot);
     FBTSlot->setObjectName("ComboBox_BTHost");
-    FBTSlot->addItems({"Device 1", "Device 2", "Device 3", "Device 4", "", ""});
+    FBTSlot->addItems({tr("Device 1"), tr("Device 2"), tr("Device 3"), tr("Device 4"), "", ""});
+    FBTSlot->setAccessibleName(tr("Bluetooth host device"));
     FBTSlot->setMinimumWidth(110);
     connect(FBTSlot, &QComboBox::currentIndexChanged, this, &TOutputRow::ReadOutputSettingsFromUI);
     row->addWidget(FBTSlot);
@@ -45,6 +54,7 @@ TOutputRow::TOutputRow(TProfileListEditor& editor, QWidget* parent) : QWidget(pa
 void TOutputRow::OutputModeChanged(int index) {
     if (index == 0) FOutputMode->setToolTip(TranslateText(TText::txOutputStandardHint));
     if (index == 1) FOutputMode->setToolTip(TranslateText(TText::txOutputGamepadHint));
+    FOutputMode->setAccessibleDescription(FOutputMode->toolTip());
     ReadOutputSettingsFromUI();
 }
 
@@ -69,8 +79,9 @@ void TOutputRow::UpdateBTHostButton() {
     const QScopedValueRollback<bool> filling(FFilling, true);
     const THID_OutputConfig output = FEditor.ActiveProfile().HIDOutput;
     const bool on = output.BT_HostEnabled != 0;
-    FGlowBTHost->setEnabled(on);
-    FBTHost->setStyleSheet(theme::TextColorStyle(on ? theme::Current().OnText : theme::Current().SwitchedOff));
+    FGlowBTHost->Set(theme::Current().InputGlow, on);
+    FBTHost->setChecked(on);
+    FBTHost->setStyleSheet(theme::TextColorStyle(on ? theme::Current().OnText : theme::Current().SwitchedOffText));
     FBTSlot->setEnabled(on);
     FBTSlot->setCurrentIndex(output.BT_HostSlot > 3 ? 0 : output.BT_HostSlot);
 }

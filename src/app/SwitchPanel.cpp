@@ -31,13 +31,13 @@ TSwitchPanel::TSwitchPanel(TProfileListEditor& editor, const TSwitchTextContext&
     auto* header = new QHBoxLayout;
     auto* back = new QPushButton(QString::fromUtf8("\u2039"), this);
     back->setObjectName("ButtonCloseConfig");
-    back->setFixedSize(32, 32);
-    back->setToolTip("Close");
+    back->setFixedSize(36, 36);
+    back->setToolTip(tr("Close the switch settings (Escape)"));
+    back->setAccessibleName(tr("Close switch settings"));
     connect(back, &QPushButton::clicked, this, &TSwitchPanel::closeRequested);
-    auto* title = new QLabel("Switch Configuration", this);
+    auto* title = new QLabel(tr("Switch Configuration"), this);
     title->setObjectName("LabelTitle");
     title->setProperty("class", "PanelTitle");
-    title->setStyleSheet("font-size: 13pt; font-weight: 600;");
     header->addWidget(back);
     header->addWidget(title, 1);
     outer->addLayout(header);
@@ -46,21 +46,22 @@ TSwitchPanel::TSwitchPanel(TProfileListEditor& editor, const TSwitchTextContext&
     activation->setObjectName("LayoutActivation");
     auto* activationRow = new QHBoxLayout(activation);
     activationRow->setContentsMargins(8, 6, 8, 6);
-    activationRow->addWidget(new QLabel("Activation:", activation));
+    auto* activationLabel = new QLabel(tr("Activation:"), activation);
+    activationRow->addWidget(activationLabel);
     FPressType = new QComboBox(activation);
     FPressType->setObjectName("ComboBox_PressType");
-    FPressType->addItems({"Short press", "Long press"});
+    FPressType->addItems({tr("Short press"), tr("Long press")});
+    FPressType->setAccessibleName(tr("Activation"));
+    activationLabel->setBuddy(FPressType);
     FPressType->setEnabled(false);
     activationRow->addWidget(FPressType, 1);
-    activation->setStyleSheet(QStringLiteral("#LayoutActivation { background: %1; border-radius: 8px; }")
-                                  .arg(theme::Current().ActivationBackground.name()));
+    // Styled through its name by the application's style sheet.
+    activation->setAttribute(Qt::WA_StyledBackground);
     FActivationGlow = new TGlow(activation, theme::Current().InitialGlow, true);
     outer->addWidget(activation);
 
     FDetailLabel = new QLabel(this);
     FDetailLabel->setObjectName("Label_SwitchDetail");
-    FDetailLabel->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: 600; ") +
-                                theme::TextColorStyle(theme::Current().Selected));
     auto* opacity = new QGraphicsOpacityEffect(FDetailLabel);
     FDetailLabel->setGraphicsEffect(opacity);
     FFade = new QPropertyAnimation(opacity, "opacity", this);
@@ -71,9 +72,11 @@ TSwitchPanel::TSwitchPanel(TProfileListEditor& editor, const TSwitchTextContext&
     outer->addWidget(FDetailLabel);
 
     auto* typeRow = new QHBoxLayout;
-    typeRow->addWidget(new QLabel("Type:", this));
+    auto* typeLabel = new QLabel(tr("Type:"), this);
+    typeRow->addWidget(typeLabel);
     FType = new QComboBox(this);
     FType->setObjectName("ComboBox_Type");
+    typeLabel->setBuddy(FType);
     FType->setMaxVisibleItems(12);
     connect(FType, &QComboBox::currentIndexChanged, this, &TSwitchPanel::TypeChanged);
     typeRow->addWidget(FType, 1);
@@ -105,6 +108,7 @@ void TSwitchPanel::SelectSwitch(int n) {
         TranslateText(TText::txEditorSwitchSettings).replace(QLatin1String("%d"), QString::number(n + 1)));
     FFade->stop();
     FFade->start();
+    FType->setAccessibleName(tr("Switch %1 type").arg(n + 1));
     {
         const QScopedValueRollback<bool> filling(FFilling, true);
         FPressType->setCurrentIndex(0);
@@ -147,6 +151,7 @@ void TSwitchPanel::ClearDetailFields() {
 
 QLabel* TSwitchPanel::AddRowLabel(const QString& caption) {
     auto* label = new QLabel(caption, FDynamicFields);
+    label->setProperty("rowCaption", true);
     label->setStyleSheet("font-size: 12px;");
     label->setWordWrap(false);
     label->adjustSize();
@@ -155,6 +160,14 @@ QLabel* TSwitchPanel::AddRowLabel(const QString& caption) {
 }
 
 void TSwitchPanel::PlaceRowControl(QWidget* control, QLabel* label) {
+    // The row's caption without its colon names the control ("Direction").
+    QString name = label->text();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    control->setAccessibleName(name.trimmed());
+    label->setBuddy(control);
+    // The rows follow the type in the focus order, in the order they are shown.
+    QWidget::setTabOrder(FLastRowControl ? FLastRowControl : static_cast<QWidget*>(FType), control);
+    FLastRowControl = control;
     const int x = RowLabelX + label->width() + RowGap;
     control->setGeometry(x, FRowY, RowRight - x, RowHeight);
     control->show();
@@ -195,6 +208,7 @@ TKeyCaptureEdit* TSwitchPanel::AddKeyCaptureRow(const QString& caption, const QS
 void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
     ClearDetailFields();
     FRowY = 0;
+    FLastRowControl = nullptr;
     const TSwitchBehavior b = behavior;
     using T = TText;
     switch (b.SwitchType) {
@@ -203,6 +217,7 @@ void TSwitchPanel::BuildSwitchDetailFields(const TSwitchBehavior& behavior) {
                     {TranslateText(T::txEditorModeSingle), TranslateText(T::txEditorModeToggle)},
                     &TSwitchPanel::KeyCombiModeChanged);
         TKeyCaptureEdit* key = AddKeyCaptureRow(TranslateText(T::txEditorKey), "Edit_KeyCombo");
+        key->setAccessibleName(tr("Key combination of switch %1").arg(FCurrentSwitch + 1));
         connect(key, &QLineEdit::textChanged, this, &TSwitchPanel::KeyComboTextChanged);
         break;
     }

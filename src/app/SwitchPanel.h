@@ -27,6 +27,8 @@ public:
     bool IsShortPressShown() const;
     QWidget* DynamicFields() const { return FDynamicFields; }
     TGlow* ActivationGlow() const { return FActivationGlow; }
+    // Where the focus goes when the panel opens for a switch.
+    QComboBox* TypeCombo() const { return FType; }
     // The key capture control of the current key-combination row, if any.
     TKeyCaptureEdit* KeyComboEdit() const;
 
@@ -64,6 +66,7 @@ private:
     int FCurrentSwitch = 0;
     bool FFilling = false;
     int FRowY = 0;
+    QWidget* FLastRowControl = nullptr;
 
     QComboBox* FPressType;
     QComboBox* FType;

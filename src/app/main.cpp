@@ -8,6 +8,8 @@
 #include "app/ExceptionFilter.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "i18n/SettingsFile.h"
+#include "i18n/ThemeSetting.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
 
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     veltramx::TSingleInstance instance;
     if (!instance.TryBecomePrimary()) return 0;
 
+    veltramx::theme::SetCurrent(veltramx::LoadThemeChoice(veltramx::UserSettingsPath()));
     veltramx::theme::ApplyApplicationStyle();
     veltramx::TFormSplash splash;
     splash.show();

@@ -232,4 +232,15 @@ QString SwitchParamToString(const TSwitchBehavior& b, const TSwitchTextContext& 
     }
 }
 
+QString SwitchAccessibleName(int index, const TSwitchBehavior& behavior, const TSwitchTextContext& context) {
+    QStringList parts = SwitchButtonCaption(behavior, context).split(QStringLiteral("\r\n"));
+    // The key combination is bracketed on the button; spoken, the brackets are noise.
+    if (behavior.SwitchType == TSwitchType::stKeyCombination && parts.size() > 1 && parts[1].startsWith('[') &&
+        parts[1].endsWith(']'))
+        parts[1] = parts[1].mid(1, parts[1].size() - 2);
+    return QCoreApplication::translate("SwitchTexts", "Switch %1: %2")
+        .arg(index + 1)
+        .arg(parts.join(QStringLiteral(", ")));
+}
+
 }  // namespace veltramx

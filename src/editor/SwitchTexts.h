@@ -43,6 +43,9 @@ QString ConsumerUsageName(const std::vector<TConsumerCategory>& categories, int 
 
 // "Mouse Button\r\nLeft Single": the caption of a switch button.
 QString SwitchButtonCaption(const TSwitchBehavior& behavior, const TSwitchTextContext& context);
+// "Switch 1: Key Combi, Ctrl+C": which switch a button is and what it does, as assistive
+// technology says it (index 0..7).
+QString SwitchAccessibleName(int index, const TSwitchBehavior& behavior, const TSwitchTextContext& context);
 
 QString ReportSwitchTypeName(TSwitchType type);
 QString SwitchSummaryText(const TSwitchBehavior& behavior);

@@ -56,7 +56,7 @@ TI18nManager::TI18nManager()
     : FLangTag(OsLanguageTag())
     , FLang2(LanguageTwoLetter(FLangTag))
     , FKeyboardLayoutFile(LayoutFileForLanguage(FLangTag))
-    , FSettingsPath(DefaultSettingsPath())
+    , FSettingsPath(UserSettingsPath())
     , FConsumerKeysFile(QStringLiteral("consumer_keys.json")) {}
 
 void TI18nManager::DetectFromOS() {

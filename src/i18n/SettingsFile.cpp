@@ -10,36 +10,33 @@
 
 namespace veltramx {
 
-namespace {
-
-TJson ReadRoot(const QString& path) {
-    if (!QFileInfo(path).isFile()) return TJson::object();
-    try {
-        TJson root = ParseDataDocument(ReadTextFile(path));
-        return root.is_object() ? root : TJson::object();
-    } catch (const EDataFileError&) {
-        // A damaged document is replaced; the change must not be lost with it.
-        return TJson::object();
-    }
-}
-
-}  // namespace
-
-QString DefaultSettingsPath() {
+QString UserSettingsPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/VeltraMX/settings.json");
 }
 
-TJson& SettingsGroup(TJson& root, const char* name) {
-    TJson& group = root[name];
+TJson ReadSettingsDocument(const QString& path) {
+    if (!QFileInfo::exists(path)) return TJson::value_t::discarded;
+    return ParseDataDocument(ReadTextFile(path));
+}
+
+TJson& SettingsGroup(TJson& document, const char* name) {
+    TJson& group = document[name];
     if (!group.is_object()) group = TJson::object();
     return group;
 }
 
-void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& root)>& change) {
-    TJson root = ReadRoot(path);
-    change(root);
-    const std::string text = "\xEF\xBB\xBF" + root.dump(-1, ' ', true);
+void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& document)>& change) {
+    TJson document;
+    try {
+        document = ReadSettingsDocument(path);
+    } catch (const EDataFileError&) {
+        // A damaged document is replaced; the change must not be lost with it.
+        document = TJson::value_t::discarded;
+    }
+    if (!document.is_object()) document = TJson::object();
+    change(document);
+    const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
 
     const auto fail = [](const QString& reason) {
         throw EDataFileError(QCoreApplication::translate("SettingsFile", "The settings could not be saved: %1")

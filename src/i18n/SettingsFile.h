@@ -11,16 +11,21 @@
 
 namespace veltramx {
 
-QString DefaultSettingsPath();
+QString UserSettingsPath();
+
+// The document at `path`; a discarded value when the file is missing. Throws
+// EDataFileError when it cannot be read or is not JSON.
+TJson ReadSettingsDocument(const QString& path);
 
 // Lets `change` set members of the document at `path` and replaces the file in one step:
 // compact JSON, characters outside ASCII escaped, UTF-8 with a byte-order mark. Every
 // member `change` leaves alone stays as it was; a document that cannot be read or is not
 // a JSON object starts over as an empty object. Throws EDataFileError with a message for
 // the user when the file cannot be written; it then stays as it was.
-void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& root)>& change);
+void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& document)>& change);
 
-// The object member `name` of the root, made an object when it is missing or of another kind.
-TJson& SettingsGroup(TJson& root, const char* name);
+// The object member `name` of the document, made an object when it is missing or of
+// another kind.
+TJson& SettingsGroup(TJson& document, const char* name);
 
 }  // namespace veltramx

@@ -1,6 +1,5 @@
 #include "ui/FirmwareBadgeLabel.h"
 
-#include "ui/Theme.h"
 #include "update/WebUpdateFirmwareWatch.h"
 
 #include <QEvent>
@@ -11,9 +10,6 @@ TFirmwareBadgeLabel::TFirmwareBadgeLabel(QWidget* anchor) : QLabel(anchor), FAnc
     setObjectName(QStringLiteral("FFwBadgeLabel"));
     setAlignment(Qt::AlignCenter);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; font-size: 11px; font-weight: bold; }")
-            .arg(theme::Current().BadgeBackground.name(), theme::Current().BadgeText.name()));
     hide();
     anchor->installEventFilter(this);
 }

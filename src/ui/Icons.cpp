@@ -96,6 +96,28 @@ void Draw(QPainter& p, TIcon icon) {
         break;
     case TIcon::Up: line({{6, 15}, {12, 9}, {18, 15}}); break;
     case TIcon::Down: line({{6, 9}, {12, 15}, {18, 9}}); break;
+    case TIcon::Contrast: {
+        // A circle, its right half filled.
+        p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+        QPainterPath half;
+        half.moveTo(12, 3.5);
+        half.arcTo(QRectF(3.5, 3.5, 17, 17), 90, -180);
+        half.closeSubpath();
+        p.setBrush(p.pen().color());
+        p.drawPath(half);
+        break;
+    }
+    case TIcon::Help:
+        p.drawEllipse(QPointF(12, 12), 9, 9);
+        {
+            QPainterPath hook;
+            hook.moveTo(9, 9.5);
+            hook.cubicTo(9, 5.5, 15, 5.5, 15, 9.5);
+            hook.cubicTo(15, 12, 12, 12, 12, 14.5);
+            p.drawPath(hook);
+        }
+        p.drawPoint(QPointF(12, 17.5));
+        break;
     }
 }
 

@@ -20,7 +20,9 @@ enum class TIcon {
     Add,
     Delete,
     Up,
-    Down
+    Down,
+    Contrast,
+    Help
 };
 
 QIcon Make(TIcon icon);

@@ -37,6 +37,9 @@ TKeyCaptureEdit::TKeyCaptureEdit(QWidget* aOwner) : QLineEdit(aOwner) {
     FKeyCombo.Clear();
     setReadOnly(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(
+        tr("Press the key combination to capture it; every key is captured, Tab too. Ctrl+Tab moves on to the "
+           "next control, Ctrl+Shift+Tab back."));
     if (!CanGrabKeyboard())
         setToolTip(
             tr("Key combinations the desktop keeps for itself, such as Alt+F4, Alt+Tab and combinations "
@@ -53,6 +56,7 @@ void TKeyCaptureEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void TKeyCaptureEdit::focusOutEvent(QFocusEvent* event) {
+    FPendingModifier.reset();
     releaseKeyboard();
     QLineEdit::focusOutEvent(event);
 }
@@ -115,9 +119,16 @@ bool TKeyCaptureEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
-            // Tab is captured instead of moving the focus.
-            HandleVirtualKeyDown(VirtualKeyTab, keyEvent->modifiers());
             keyEvent->accept();
+            FPendingModifier.reset();
+            // Ctrl+Tab leaves the field (with Shift, backwards); any other Tab is captured.
+            if (keyEvent->modifiers() & Qt::ControlModifier) {
+                const bool backwards =
+                    keyEvent->key() == Qt::Key_Backtab || (keyEvent->modifiers() & Qt::ShiftModifier);
+                focusNextPrevChild(!backwards);
+                return true;
+            }
+            HandleVirtualKeyDown(VirtualKeyTab, keyEvent->modifiers());
             return true;
         }
     }
@@ -126,10 +137,41 @@ bool TKeyCaptureEdit::event(QEvent* event) {
 
 void TKeyCaptureEdit::keyPressEvent(QKeyEvent* event) {
     const int key = VirtualKeyFromKeyEvent(*event, KeyMappingList.get());
+    event->accept();
+    if (IsModifierKey(event->key())) {
+        // A modifier is the start of a combination, or of Ctrl+Tab that leaves the field:
+        // it is captured alone only when it is released before another key comes.
+        if (!event->isAutoRepeat()) FPendingModifier = {event->key(), key, event->modifiers()};
+        return;
+    }
+    FPendingModifier.reset();
     const QList<uint> characters = event->text().toUcs4();
     const char32_t keyChar = key == 0 && !characters.isEmpty() ? characters.front() : 0;
     CaptureKey(key, keyChar, event->modifiers());
+}
+
+void TKeyCaptureEdit::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
+    if (FPendingModifier && FPendingModifier->QtKey == event->key() && !event->isAutoRepeat()) {
+        const TPendingModifier pending = *FPendingModifier;
+        FPendingModifier.reset();
+        CaptureKey(pending.VirtualKey, 0, pending.Modifiers);
+    }
+}
+
+bool TKeyCaptureEdit::IsModifierKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return true;
+    default: return false;
+    }
 }
 
 }  // namespace veltramx

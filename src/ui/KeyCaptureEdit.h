@@ -1,7 +1,10 @@
 // A read-only field in which the user defines a key combination by pressing it.
 // While it has the focus it holds the keyboard, so combinations the desktop would
 // otherwise take for itself (Alt+F4, Alt+Tab, Super+...) reach it; it lets go when it
-// loses the focus. Where the platform gives no such grab (Wayland), its tooltip says
+// loses the focus. Tab and Shift+Tab are captured as keys; Ctrl+Tab and Ctrl+Shift+Tab
+// leave the field, so keyboard users are never locked in. A modifier key is captured alone
+// when it is released before another key is pressed, so that starting a combination (or
+// Ctrl+Tab) does not replace the captured one. Where the platform gives no such grab (Wayland), its tooltip says
 // which combinations cannot be captured.
 #pragma once
 
@@ -12,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace veltramx {
 
@@ -44,6 +48,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -51,6 +56,15 @@ private:
     void CaptureKey(int key, char32_t keyChar, Qt::KeyboardModifiers shift);
     int UsageForVirtualKey(int key) const;
 
+    static bool IsModifierKey(int qtKey);
+
+    // A modifier key that is down and has not yet been followed by another key.
+    struct TPendingModifier {
+        int QtKey;
+        int VirtualKey;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    std::optional<TPendingModifier> FPendingModifier;
     THIDKeyConfig FKeyCombo{};
     TKeyComboChangedEvent FOnKeyComboChanged;
     QString FLang = QStringLiteral("de");

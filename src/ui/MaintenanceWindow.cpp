@@ -80,6 +80,7 @@ TfrmSpecial::TfrmSpecial(TMaintenanceActions& actions, QWidget* parent) : QDialo
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAccessibleName(tr("Progress of the update"));
     ProgressBar1->setGeometry(BtnFWUpdate->x(), BarTop, ButtonWidth, BarHeight);
     ProgressBar1->hide();
 

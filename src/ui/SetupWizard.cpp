@@ -19,10 +19,12 @@ TfrmSetupWizard::TfrmSetupWizard(const QList<TProfileSetEntry>& sets, QWidget* p
     LabelInfo->setWordWrap(true);
     ComboLang = new QComboBox(this);
     ComboLang->setObjectName(QStringLiteral("ComboLang"));
+    ComboLang->setAccessibleName(tr("Language"));
     LabelProfileSet = new QLabel(QStringLiteral("Profile set"), this);
     LabelProfileSet->setObjectName(QStringLiteral("LabelProfileSet"));
     ComboProfileSet = new QComboBox(this);
     ComboProfileSet->setObjectName(QStringLiteral("ComboProfileSet"));
+    ComboProfileSet->setAccessibleName(tr("Profile set"));
     BtnOk = new QPushButton(QStringLiteral("Load"), this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->setDefault(true);

@@ -1,7 +1,5 @@
 #include "ui/SysInfoWindow.h"
 
-#include "ui/Theme.h"
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +22,9 @@ TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
     LVInfo->setHeaderHidden(true);
     LVInfo->setRootIsDecorated(false);
     LVInfo->setSelectionMode(QAbstractItemView::NoSelection);
-    LVInfo->setFocusPolicy(Qt::NoFocus);
+    // Focusable, so that the rows can be read one by one with the arrow keys.
+    LVInfo->setFocusPolicy(Qt::StrongFocus);
+    LVInfo->setAccessibleName(tr("Device information"));
     LVInfo->setStyleSheet(QStringLiteral("QTreeWidget::item { padding: 5px 2px; }"));
     QFont listFont = LVInfo->font();
     listFont.setPointSizeF(listFont.pointSizeF() * 1.15);
@@ -34,10 +34,6 @@ TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
 
     fwInfoBtn = new QPushButton(QStringLiteral("Update Veltra MX available"), this);
     fwInfoBtn->setObjectName(QStringLiteral("fwInfoBtn"));
-    fwInfoBtn->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 10px; padding: 10px 22px; "
-                       "font-weight: bold; }")
-            .arg(theme::Current().UpdateButton.name(), theme::Current().UpdateButtonText.name()));
     fwInfoBtn->hide();
     connect(fwInfoBtn, &QPushButton::clicked, this, &TformSysInfo::updateRequested);
 
@@ -47,6 +43,7 @@ TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
     ProgressBarNvs->setObjectName(QStringLiteral("ProgressBarNvs"));
     ProgressBarNvs->setTextVisible(false);
     ProgressBarNvs->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ProgressBarNvs->setAccessibleName(tr("Profile storage in use"));
     LabelNvsValue = new QLabel(QStringLiteral("N/A"), this);
     LabelNvsValue->setObjectName(QStringLiteral("LabelNvsValue"));
     LabelNvsValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -56,13 +53,20 @@ TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
     storage->addWidget(LabelNvs);
     storage->addWidget(ProgressBarNvs, 1);
     storage->addWidget(LabelNvsValue);
+    btnClose = new QPushButton(tr("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setMinimumSize(120, 44);
+    btnClose->setDefault(true);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
     auto* update = new QHBoxLayout;
-    update->addStretch();
     update->addWidget(fwInfoBtn);
+    update->addStretch();
+    update->addWidget(btnClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LVInfo, 1);
-    layout->addLayout(update);
     layout->addLayout(storage);
+    layout->addLayout(update);
+    LVInfo->setFocus();
 }
 
 void TformSysInfo::showEvent(QShowEvent* event) {

@@ -43,6 +43,7 @@ private:
 
     QTreeWidget* LVInfo;
     QPushButton* fwInfoBtn;
+    QPushButton* btnClose;
     QLabel* LabelNvs;
     QProgressBar* ProgressBarNvs;
     QLabel* LabelNvsValue;

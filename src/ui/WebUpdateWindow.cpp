@@ -43,6 +43,7 @@ TfrmWebUpdate::TfrmWebUpdate(TWebUpdate& update, QWidget* parent) : QDialog(pare
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setRange(0, 100);
     Progress->setMinimumHeight(24);
+    Progress->setAccessibleName(tr("Download progress"));
 
     btnClose = new QPushButton(TWebUpdate::CloseButtonText(), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));

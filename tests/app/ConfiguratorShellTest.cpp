@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QTest>
 
 #include "app/ConfiguratorShell.h"
@@ -19,6 +18,7 @@
 #include "support/RecordingNotificationCentre.h"
 #include "support/SimProcess.h"
 #include "support/TempDir.h"
+#include "ui/LiveStatus.h"
 
 namespace veltramx {
 namespace {
@@ -100,6 +100,55 @@ TEST_F(SessionTest, ConnectShowEditAndSaveToTheDevice) {
     EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join('\n').toStdString();
 }
 
+// Key presses go where a keyboard user's would: to the control that has the focus.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+// Tab until the control named `name` has the focus; false when the focus went round without it.
+bool TabTo(const char* name) {
+    for (int i = 0; i < 80; ++i) {
+        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String(name))
+            return true;
+        Press(Qt::Key_Tab);
+    }
+    return false;
+}
+
+TEST_F(SessionTest, KeyboardOnlyTheSecondProfileGetsAKeyCombinationOnTheAdapter) {
+    SetTimeScale(0.05);
+    StartSim({"--set", "1"});
+    StartWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return FWindow->Editor().ProfileCount() >= 2; }, 10000));
+    FWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
+
+    ASSERT_TRUE(TabTo("ListBoxProfiles"));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(FWindow->Editor().CurrentProfileIndex(), 1);
+    ASSERT_TRUE(TabTo("Button_SW3"));
+    Press(Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "ComboBox_Type");
+    Press(Qt::Key_K);  // "Key Combi"
+    ASSERT_TRUE(TabTo("Edit_KeyCombo"));
+    Press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(QApplication::focusWidget()->objectName(), "Edit_KeyCombo");
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const auto stored = [this] { return StoredSet().Profiles[1].SwitchConfigs[2].ShortPress; };
+    ASSERT_TRUE(ProcessEventsUntil([&] { return stored().SwitchType == TSwitchType::stKeyCombination; }));
+    const THIDKeyConfig key = stored().KeyCombination.HIDKeyConfig;
+    EXPECT_EQ(key.Modifiers, 0x03) << "Ctrl and Shift";
+    EXPECT_EQ(key.Keys[0], 0x04) << "the A key";
+    // The adapter stores the set before the configurator has read it back.
+    EXPECT_TRUE(ProcessEventsUntil(
+        [&] { return FWindow->LiveStatus()->text() == "Saved to Veltra MX: read back and verified."; }));
+    EXPECT_TRUE(FMessages.isEmpty()) << FMessages.join('\n').toStdString();
+}
+
 TEST_F(SessionTest, ADamagedFileChangesNothingAndSavingWritesBackTheSameSet) {
     SetTimeScale(0.05);
     StartSim({"--set", "1"});
@@ -116,8 +165,8 @@ TEST_F(SessionTest, ADamagedFileChangesNothingAndSavingWritesBackTheSameSet) {
     EXPECT_EQ(FWindow->Editor().EntryTexts(), shown);
 
     QTest::mouseClick(FWindow->findChild<QPushButton*>("ButtonSendAll"), Qt::LeftButton);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !FWindow->statusBar()->currentMessage().isEmpty(); }));
-    EXPECT_EQ(FWindow->statusBar()->currentMessage(), "Saved to Veltra MX: read back and verified.");
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] { return FWindow->LiveStatus()->text() == "Saved to Veltra MX: read back and verified."; }));
     EXPECT_EQ(test::ReadFile(FSysfs.File("profiles.set")), stored) << "the adapter holds the set it held";
     EXPECT_FALSE(FWindow->isWindowModified());
     EXPECT_EQ(FMessages.size(), 1);

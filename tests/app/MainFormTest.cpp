@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 #include <deque>
 
@@ -18,6 +22,8 @@
 #include "app/MainForm.h"
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
+#include "i18n/SettingsFile.h"
+#include "i18n/ThemeSetting.h"
 #include "profile/ProfileDocument.h"
 #include "support/DemoProfiles.h"
 #include "support/FakeDeviceConnection.h"
@@ -26,6 +32,8 @@
 #include "support/TempDir.h"
 #include "support/TypeText.h"
 #include "ui/KeyCaptureEdit.h"
+#include "ui/LiveStatus.h"
+#include "ui/ShortcutHelpWindow.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
 
@@ -383,7 +391,8 @@ TEST_F(MainFormTest, OutputModeAndInputButtons) {
     EXPECT_FALSE(row->GlowUSB()->isEnabled());
     EXPECT_EQ(row->LineCommon(), theme::Current().SwitchedOff);
     EXPECT_FALSE(row->GlowFX()->isEnabled());
-    EXPECT_TRUE(row->ButtonUSB()->styleSheet().contains("#696969"));
+    EXPECT_TRUE(row->ButtonUSB()->styleSheet().contains(theme::Current().SwitchedOffText.name()));
+    EXPECT_FALSE(row->ButtonUSB()->isChecked()) << "assistive technology hears it is off";
 }
 
 TEST_F(MainFormTest, ListOperationsWithEachAnswer) {
@@ -525,7 +534,7 @@ TEST_F(MainFormTest, SaveToDeviceTellsWhatTheAdapterHolds) {
                                      "before the next try."}));
     emit Device.profilesWritten(TSaveToDeviceOutcome::sdVerified, "written, read back and verified");
     EXPECT_EQ(Messages.size(), 1) << "success needs no click";
-    EXPECT_EQ(Window.statusBar()->currentMessage(), "Saved to Veltra MX: read back and verified.");
+    EXPECT_EQ(Window.LiveStatus()->text(), "Saved to Veltra MX: read back and verified.");
 }
 
 TEST(SplashTest, GoesAwayAfterItsTimeFromTheFirstPaint) {
@@ -700,11 +709,6 @@ TEST_F(MainFormTest, UnplugWithoutChangesClearsEveryControl) {
 
 TEST_F(MainFormTest, TheCloseRequestClosesAlsoWithAKeyFieldFocused) {
     ShowWindow();
-    auto* name = Find<QLineEdit>("EditProfileName");
-    name->setFocus();
-    QTest::keyClick(name, Qt::Key_Tab);
-    EXPECT_TRUE(name->hasFocus()) << "Tab does not move the focus";
-
     ClickSwitch(0);
     TKeyCaptureEdit* key = Window.SwitchPanel()->KeyComboEdit();
     ASSERT_NE(key, nullptr);
@@ -765,6 +769,145 @@ TEST_F(MainFormTest, ConsumerControlStoresWhatItShows) {
     EXPECT_EQ(Row("ComboBox_ConsumerCategory")->currentIndex(), -1) << "no key of the catalogue is shown for it";
     EXPECT_EQ(Row("ComboBox_ConsumerKey")->currentIndex(), -1);
     EXPECT_FALSE(Window.isWindowModified());
+}
+
+// Key presses go where a keyboard user's would: to the control that has the focus.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+TEST_F(MainFormTest, TabMovesThroughTheWindowAndCtrlTabLeavesAKeyField) {
+    ShowWindow();
+    auto* name = Find<QLineEdit>("EditProfileName");
+    name->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Window.OutputRow()->OutputMode()) << "the output row comes next";
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(name->hasFocus());
+
+    // Activating a switch button takes the keyboard into its settings.
+    Window.DeviceView()->SwitchButton(0)->setFocus();
+    Press(Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), Window.SwitchPanel()->TypeCombo());
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    TKeyCaptureEdit* key = Window.SwitchPanel()->KeyComboEdit();
+    ASSERT_TRUE(key && key->hasFocus());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(key->text(), "Tab") << "Tab is a key here";
+    EXPECT_TRUE(key->hasFocus());
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_FALSE(key->hasFocus()) << "Ctrl+Tab leaves the field";
+    EXPECT_EQ(key->text(), "Tab");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(key->hasFocus()) << "Shift+Tab comes back";
+    Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(key->hasFocus()) << "Ctrl+Shift+Tab leaves backwards";
+    EXPECT_TRUE(Window.SwitchPanel()->isAncestorOf(QApplication::focusWidget())) << "to the row before it";
+
+    // Escape closes the panel and gives the keyboard back to the switch.
+    Window.SwitchPanel()->TypeCombo()->setFocus();
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Find<QWidget>("Layout_Panels")->isVisible());
+    EXPECT_TRUE(Window.DeviceView()->SwitchButton(0)->hasFocus());
+}
+
+TEST_F(MainFormTest, ShortcutsWorkEverywhereButInAKeyField) {
+    ShowWindow();
+    Find<QListWidget>("ListBoxProfiles")->setFocus();
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Device.ReadRequests, 1) << "F5 loads from the device";
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Device.Written.size(), 1u) << "Ctrl+Shift+S saves to the device";
+
+    EditSomething();
+    ASSERT_TRUE(Window.Editor().CanUndo());
+    Window.DeviceView()->SwitchButton(0)->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Window.Editor().CanUndo()) << "Ctrl+Z undoes";
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Window.Editor().CanUndo()) << "Ctrl+Shift+Z redoes";
+
+    ClickSwitch(0);
+    TKeyCaptureEdit* key = Window.SwitchPanel()->KeyComboEdit();
+    key->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->text(), "Key Combi\n[Ctrl+Z]") << "the field takes the keys";
+    EXPECT_TRUE(Window.Editor().CanUndo());
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Device.Written.size(), 1u);
+
+    Window.DeviceView()->SwitchButton(0)->setFocus();
+    QStringList helpRows;
+    QTimer::singleShot(0, [&helpRows] {
+        auto* help = qobject_cast<TShortcutHelpWindow*>(QApplication::activeModalWidget());
+        if (!help) return;
+        for (int row = 0; row < help->Table()->rowCount(); ++row)
+            helpRows << help->Table()->item(row, 0)->text() + " = " + help->Table()->item(row, 1)->text();
+        QTest::keyClick(help, Qt::Key_Escape);
+    });
+    Press(Qt::Key_F1);
+    const QString help = helpRows.join("; ");
+    EXPECT_TRUE(help.contains("Save to Device = Ctrl+Shift+S;")) << help.toStdString();
+    EXPECT_TRUE(help.contains("Load from Device = F5")) << help.toStdString();
+}
+
+TEST_F(MainFormTest, SocketsAndFrontButtonsTakeTheFocusAndActOnSpaceAndEnter) {
+    ShowWindow();
+    THotSpot* socket = Window.DeviceView()->Picture()->SwitchArea(2);
+    socket->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(socket->IsHighlighted());
+    EXPECT_EQ(socket->accessibleName(), "Socket SW3: try switch 3 on the Veltra MX");
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Confirmations, QStringList({"Perform action for switch 3 on Veltra MX?"}));
+    THotSpot* ok = Window.DeviceView()->Picture()->FrontButtonArea(TDevicePicture::FrontButtonOK);
+    ok->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(Device.FrontButtons, std::vector<int>({0, 2})) << "OK, then DN to its right";
+}
+
+TEST_F(MainFormTest, SwitchButtonsAreNamedByTheirSwitchAndAction) {
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->accessibleName(), "Switch 1: Key Combi, Ctrl+C");
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(7)->accessibleName(), "Switch 8: None");
+    Select(1);
+    EXPECT_EQ(Window.DeviceView()->SwitchButton(0)->accessibleName(), "Switch 1: None");
+}
+
+TEST_F(MainFormTest, ConnectionChangesAndSaveOutcomesAreAnnounced) {
+    TLiveStatus* status = Window.LiveStatus();
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(status);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::Notification);
+    Device.SetConnected(false);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Disconnected from Veltra MX!");
+    Device.SetConnected(true);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Connected to Veltra MX");
+    Device.AnswerWrites = false;
+    Window.findChild<QAction*>("ActionSaveProfilestoVeltra")->trigger();
+    Device.FinishWrite(false);
+    EXPECT_EQ(status->text(), "Save to Device: the set was sent but could not be read back.");
+}
+
+TEST_F(MainFormTest, TheHighContrastChoiceIsAppliedAndRemembered) {
+    // The test's own settings file (QStandardPaths' test mode).
+    QFile::remove(UserSettingsPath());
+    TMainform window;
+    auto* action = window.findChild<QAction*>("ActionHighContrast");
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    EXPECT_EQ(theme::CurrentChoice(), TThemeChoice::HighContrast);
+    EXPECT_EQ(LoadThemeChoice(UserSettingsPath()), TThemeChoice::HighContrast);
+    EXPECT_TRUE(window.DeviceView()->SwitchButton(1)->styleSheet().contains(
+        theme::ThemeFor(TThemeChoice::HighContrast).SwitchedOffText.name()))
+        << "captions are coloured anew";
+    action->trigger();
+    EXPECT_EQ(LoadThemeChoice(UserSettingsPath()), TThemeChoice::Standard);
+    EXPECT_EQ(theme::CurrentChoice(), TThemeChoice::Standard);
+    QFile::remove(UserSettingsPath());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Shows the main window in the states worth looking at and photographs the screen
 // with ImageMagick's import after each step. Run by scripts/screenshots under Xvfb.
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // "high-contrast" photographs the high-contrast theme.
+    if (argc > 3 && QByteArray(argv[3]) == "high-contrast") theme::SetCurrent(TThemeChoice::HighContrast);
     QDir().mkpath(folder);
     theme::ApplyApplicationStyle();
 
@@ -54,10 +58,30 @@ int main(int argc, char** argv) {
     window.DeviceView()->SwitchButton(0)->click();
     Shoot(folder, "switch-key-combination" + suffix);
 
+    // The focus ring on a switch socket of the picture.
+    window.DeviceView()->Picture()->SwitchArea(2)->setFocus(Qt::TabFocusReason);
+    Shoot(folder, "focus-socket" + suffix);
+
+    // The longest switch caption.
+    window.DeviceView()->SwitchButton(7)->click();
+    window.findChild<QComboBox*>("ComboBox_Type")->setCurrentIndex(int(TSwitchType::stJoystickHatSwitch));
+    Shoot(folder, "switch-hat" + suffix);
+
     window.DeviceView()->SwitchButton(4)->click();
     Shoot(folder, "switch-change-profile" + suffix);
 
     window.InputRow()->ButtonFX()->click();
+    window.InputRow()->ButtonFX()->setFocus(Qt::TabFocusReason);
     Shoot(folder, "input-panel" + suffix);
+
+    window.showNormal();
+    window.resize(window.minimumSize());
+    Shoot(folder, "input-panel-minimum" + suffix);
+
+    QTimer::singleShot(0, [&] {
+        Shoot(folder, "shortcuts" + suffix);
+        if (QWidget* help = QApplication::activeModalWidget()) help->close();
+    });
+    window.findChild<QAction*>("ActionHelp")->trigger();
     return 0;
 }

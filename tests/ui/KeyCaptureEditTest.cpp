@@ -85,13 +85,32 @@ TEST_F(KeyCaptureEditTest, KeyOutsideTheListKeepsOnlyTheModifiers) {
     EXPECT_EQ(Edit.text(), "");
 }
 
-TEST_F(KeyCaptureEditTest, ModifierAloneIsAPrefix) {
+TEST_F(KeyCaptureEditTest, ModifierAloneIsAPrefixOnceReleased) {
     Edit.SetKeyMappingList(German);
+    THIDKeyConfig ctrlA;
+    ctrlA.Clear();
+    ctrlA.Modifiers = 0x01;
+    ctrlA.Keys[0] = 0x04;
+    Edit.SetKeyCombo(ctrlA);
     // As the windowing system sends it: the state before the press; Qt adds Shift itself.
     QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     QApplication::sendEvent(&Edit, &shiftDown);
+    EXPECT_EQ(Edit.KeyCombo().Keys[0], 0x04) << "a combination may follow";
+    QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(&Edit, &shiftUp);
     EXPECT_EQ(Edit.KeyCombo().Keys[0], 0);
     EXPECT_EQ(Edit.text(), "Shift+");
+
+    // Ctrl, then Ctrl+Tab: the field is left, and what it held stays.
+    Edit.SetKeyCombo(ctrlA);
+    const QString held = Edit.text();
+    QKeyEvent ctrlDown(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    QApplication::sendEvent(&Edit, &ctrlDown);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::sendEvent(&Edit, &tab);
+    QKeyEvent ctrlUp(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(&Edit, &ctrlUp);
+    EXPECT_EQ(Edit.text(), held);
 }
 
 TEST_F(KeyCaptureEditTest, WithoutListTheVirtualKeyIsTheUsage) {
