@@ -404,6 +404,10 @@
         <source>Button %1 %2</source>
         <translation>Taste %1 %2</translation>
     </message>
+    <message>
+        <source>Switch %1: %2</source>
+        <translation>Schalter %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TProfileSetWrite</name>
@@ -1259,7 +1263,47 @@ Options:
 Qt&apos;s own options are accepted as well, for example -platform NAME.
 veltramx-cli does the same work from a shell or a script.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltramx [OPTION]
+
+Der Veltra MX Konfigurator findet einen Veltra MX-Eingabeadapter an seinem seriellen
+USB-Port, liest sein Profil-Set, lässt Sie die Profile bearbeiten und schreibt sie zurück.
+Profillisten werden als .profj-Dateien gespeichert und geladen, mit oder ohne Adapter.
+Pro Benutzer läuft nur ein Konfigurator: Ein erneuter Start holt das laufende Fenster
+nach vorn.
+
+Optionen:
+  -h, --help     diese Hilfe ausgeben und beenden
+  --version      die Version ausgeben und beenden
+
+Die Optionen von Qt werden ebenfalls angenommen, zum Beispiel -platform NAME.
+veltramx-cli erledigt dieselbe Arbeit in einer Shell oder einem Skript.
+</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TConfiguratorShell</name>
+    <message>
+        <source>Save diagnostics log</source>
+        <translation>Diagnoseprotokoll speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved to %1.</source>
+        <translation>Das Protokoll konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Profile drucken</translation>
     </message>
 </context>
 <context>
@@ -1282,89 +1326,601 @@ veltramx-cli does the same work from a shell or a script.
     </message>
 </context>
 <context>
+    <name>veltramx::TDevicePicture</name>
+    <message>
+        <source>Veltra MX</source>
+        <translation>Veltra MX</translation>
+    </message>
+    <message>
+        <source>The adapter with its eight switch sockets, its display and its front buttons. Activating a socket tries that switch on the adapter; activating a front button presses it on the adapter.</source>
+        <translation>Der Adapter mit seinen acht Schalterbuchsen, seiner Anzeige und seinen Fronttasten. Eine Buchse auszulösen probiert diesen Schalter am Adapter aus; eine Fronttaste auszulösen drückt sie am Adapter.</translation>
+    </message>
+    <message>
+        <source>Socket SW%1: try switch %1 on the Veltra MX</source>
+        <translation>Buchse SW%1: Schalter %1 am Veltra MX ausprobieren</translation>
+    </message>
+    <message>
+        <source>Asks first, then performs the action of switch %1 on the adapter with the selected profile.</source>
+        <translation>Fragt zuerst nach und führt dann die Aktion von Schalter %1 am Adapter mit dem gewählten Profil aus.</translation>
+    </message>
+    <message>
+        <source>Front button OK</source>
+        <translation>Fronttaste OK</translation>
+    </message>
+    <message>
+        <source>Front button Up</source>
+        <translation>Fronttaste Auf</translation>
+    </message>
+    <message>
+        <source>Front button Down</source>
+        <translation>Fronttaste Ab</translation>
+    </message>
+    <message>
+        <source>Presses this button on the Veltra MX.</source>
+        <translation>Drückt diese Taste am Veltra MX.</translation>
+    </message>
+    <message>
+        <source>The profile name on the adapter&apos;s display</source>
+        <translation>Der Profilname auf der Anzeige des Adapters</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TInputDevicesRow</name>
+    <message>
+        <source>Save power consumption by turning off</source>
+        <translation>Zum Stromsparen ausschalten</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>USB input</source>
+        <translation>USB-Eingang</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth input</source>
+        <translation>Bluetooth-Eingang</translation>
+    </message>
+    <message>
+        <source>Input Functions</source>
+        <translation>Eingabefunktionen</translation>
+    </message>
+    <message>
+        <source>Configure input functions</source>
+        <translation>Eingabefunktionen einstellen</translation>
+    </message>
+    <message>
+        <source>Input Devices (Mouse &amp; Keyboard)</source>
+        <translation>Eingabegeräte (Maus und Tastatur)</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TInputPanel</name>
+    <message>
+        <source>Close the input settings (Escape)</source>
+        <translation>Eingabe-Einstellungen schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Close input settings</source>
+        <translation>Eingabe-Einstellungen schließen</translation>
+    </message>
+    <message>
+        <source>Input Configuration</source>
+        <translation>Eingabe-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Tremorfilter</translation>
+    </message>
+    <message>
+        <source>Enable Tremor Filter</source>
+        <translation>Tremorfilter einschalten</translation>
+    </message>
+    <message>
+        <source>Mouse Tremor Filter:</source>
+        <translation>Tremorfilter Maus :</translation>
+    </message>
+    <message>
+        <source>Mouse tremor filter</source>
+        <translation>Tremorfilter der Maus</translation>
+    </message>
+    <message>
+        <source>Mouse Button Filter:</source>
+        <translation>Maustastenfilter:</translation>
+    </message>
+    <message>
+        <source>Mouse button filter</source>
+        <translation>Maustastenfilter</translation>
+    </message>
+    <message>
+        <source>Keyboard Tremor Filter:</source>
+        <translation>Tremorfilter Tastatur:</translation>
+    </message>
+    <message>
+        <source>Keyboard tremor filter</source>
+        <translation>Tremorfilter der Tastatur</translation>
+    </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>Maustasten</translation>
+    </message>
+    <message>
+        <source>Disable Mouse Buttons</source>
+        <translation>Maustasten sperren</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Disable the left mouse button</source>
+        <translation>Linke Maustaste sperren</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Disable the middle mouse button</source>
+        <translation>Mittlere Maustaste sperren</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Disable the right mouse button</source>
+        <translation>Rechte Maustaste sperren</translation>
+    </message>
+    <message>
+        <source>Motion control</source>
+        <translation>Bewegungssteuerung</translation>
+    </message>
+    <message>
+        <source>Enable Motion Control</source>
+        <translation>Bewegungssteuerung einschalten</translation>
+    </message>
+    <message>
+        <source>Motion control key</source>
+        <translation>Taste der Bewegungssteuerung</translation>
+    </message>
+    <message>
+        <source>Joystick mode</source>
+        <translation>Joystick-Modus</translation>
+    </message>
+    <message>
+        <source>Enable Joystick Mode</source>
+        <translation>Joystick-Modus einschalten</translation>
+    </message>
+    <message>
+        <source>Joystick mode key</source>
+        <translation>Taste des Joystick-Modus</translation>
+    </message>
+    <message>
+        <source>0 switches this filter off, 10 filters most.</source>
+        <translation>0 schaltet diesen Filter aus, 10 filtert am stärksten.</translation>
+    </message>
+    <message>
+        <source>While key is pressed</source>
+        <translation>Solange die Taste gedrückt ist</translation>
+    </message>
+    <message>
+        <source>Toggle on key press</source>
+        <translation>Bei Tastendruck umschalten</translation>
+    </message>
+    <message>
+        <source>Select Key:</source>
+        <translation>Taste wählen:</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TKeyCaptureEdit</name>
     <message>
         <source>Key combinations the desktop keeps for itself, such as Alt+F4, Alt+Tab and combinations with the Super (Windows) key, cannot be captured here on this desktop (Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkombinationen, die der Desktop für sich behält, etwa Alt+F4, Alt+Tab und Kombinationen mit der Super-(Windows-)Taste, können auf diesem Desktop (Wayland) hier nicht erfasst werden.</translation>
+    </message>
+    <message>
+        <source>Press the key combination to capture it; every key is captured, Tab too. Ctrl+Tab moves on to the next control, Ctrl+Shift+Tab back.</source>
+        <translation>Drücken Sie die Tastenkombination, um sie zu erfassen; jede Taste wird erfasst, auch Tab. Strg+Tab wechselt zum nächsten Element, Strg+Umschalt+Tab zurück.</translation>
     </message>
 </context>
 <context>
     <name>veltramx::TMainform</name>
     <message>
         <source>Veltra MX Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltra MX Konfigurator</translation>
     </message>
     <message>
         <source>No Veltra MX connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Veltra MX verbunden</translation>
     </message>
     <message>
         <source>Room left in the profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibender Platz im Profilnamen</translation>
     </message>
     <message>
         <source>The current profile has been changed. Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Profil wurde geändert. Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Save to Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gerät speichern: %1.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Saved to Veltra MX: read back and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Veltra MX gespeichert: zurückgelesen und geprüft.</translation>
     </message>
     <message>
         <source>Characters left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeichen: %1</translation>
     </message>
     <message>
         <source>No characters left: the Veltra MX shows %1 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeichen mehr frei: Der Veltra MX zeigt höchstens %1</translation>
     </message>
     <message>
         <source>The profile list has changes that are not saved. Save them to the Veltra MX first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Profilliste enthält nicht gespeicherte Änderungen. Sollen sie zuerst auf dem Veltra MX gespeichert werden?</translation>
     </message>
     <message>
         <source>The profile list has changes that are not saved, and no Veltra MX is connected. Save them to a file first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Profilliste enthält nicht gespeicherte Änderungen, und kein Veltra MX ist verbunden. Sollen sie zuerst in einer Datei gespeichert werden?</translation>
     </message>
     <message>
         <source>Save to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gerät speichern</translation>
     </message>
     <message>
         <source>Save to File…</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern …</translation>
     </message>
     <message>
         <source>The Veltra MX was read. Its profiles would replace the changes in the list that are not saved. Save the list to the Veltra MX instead, or discard the changes and show the profiles of the Veltra MX? Cancel keeps the changes without saving them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Veltra MX wurde gelesen. Seine Profile würden die nicht gespeicherten Änderungen in der Liste ersetzen. Möchten Sie stattdessen die Liste auf dem Veltra MX speichern, oder die Änderungen verwerfen und die Profile des Veltra MX anzeigen? „Abbrechen“ behält die Änderungen, ohne sie zu speichern.</translation>
     </message>
     <message>
         <source>No Veltra MX is connected. The profiles were not saved to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Veltra MX ist verbunden. Die Profile wurden nicht auf dem Gerät gespeichert.</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ löschen?</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;? These switches change to it and will then do nothing: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ löschen? Diese Schalter wechseln zu ihm und tun dann nichts mehr: %2.</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Settings of the selected switch or of the inputs</source>
+        <translation>Einstellungen des gewählten Schalters oder der Eingänge</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the switch configuration</source>
+        <translation>Schalterkonfiguration kopieren</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Profiles to file</source>
+        <translation>Profile in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save profiles to a file</source>
+        <translation>Profile in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Load profiles from file</source>
+        <translation>Profile aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Load profiles from a file</source>
+        <translation>Profile aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Profile drucken</translation>
+    </message>
+    <message>
+        <source>Print profile configuration (pdf)</source>
+        <translation>Profilkonfiguration drucken (PDF)</translation>
+    </message>
+    <message>
+        <source>Print profiles (PDF report)</source>
+        <translation>Profile drucken (PDF-Bericht)</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Systeminfo</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>ADV</source>
+        <translation>Erw.</translation>
+    </message>
+    <message>
+        <source>Advanced functions (restart, factory reset, firmware update)</source>
+        <translation>Erweiterte Funktionen (Neustart, Werkseinstellungen, Firmware-Update)</translation>
+    </message>
+    <message>
+        <source>Advanced functions: restart, factory reset, firmware update</source>
+        <translation>Erweiterte Funktionen: Neustart, Werkseinstellungen, Firmware-Update</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>High contrast colours</source>
+        <translation>Farben mit hohem Kontrast</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Load from Device</source>
+        <translation>Vom Gerät laden</translation>
+    </message>
+    <message>
+        <source>Load profiles from device</source>
+        <translation>Profile vom Gerät laden</translation>
+    </message>
+    <message>
+        <source>Save profiles to device</source>
+        <translation>Profile auf dem Gerät speichern</translation>
+    </message>
+    <message>
+        <source>Paste a switch configuration (not available)</source>
+        <translation>Schalterkonfiguration einfügen (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Serial port of the Veltra MX</source>
+        <translation>Serieller Port des Veltra MX</translation>
+    </message>
+    <message>
+        <source>Port of the Veltra MX</source>
+        <translation>Port des Veltra MX</translation>
+    </message>
+    <message>
+        <source>No device</source>
+        <translation>Kein Gerät</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>No profiles yet.
+
+Connect a Veltra MX, or load a profile file.</source>
+        <translation>Noch keine Profile.
+
+Schließen Sie einen Veltra MX an oder laden Sie eine Profildatei.</translation>
+    </message>
+    <message>
+        <source>Add new profile</source>
+        <translation>Neues Profil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete selected profile</source>
+        <translation>Gewähltes Profil löschen</translation>
+    </message>
+    <message>
+        <source>Move profile up</source>
+        <translation>Profil nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move profile down</source>
+        <translation>Profil nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Profile Name:</source>
+        <translation>Profilname:</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Profilname</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s display cannot show %1</source>
+        <translation>Die Anzeige des Adapters kann %1 nicht darstellen</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Veltra MX and its switches</source>
+        <translation>Veltra MX und seine Schalter</translation>
+    </message>
+    <message>
+        <source>Switch Motion:</source>
+        <translation>Schalterbewegung:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Switch motion speed</source>
+        <translation>Tempo der Schalterbewegung</translation>
+    </message>
+    <message>
+        <source>How fast the pointer moves</source>
+        <translation>Wie schnell sich der Zeiger bewegt</translation>
+    </message>
+    <message>
+        <source>Accel</source>
+        <translation>Beschl.</translation>
+    </message>
+    <message>
+        <source>Switch motion acceleration</source>
+        <translation>Beschleunigung der Schalterbewegung</translation>
+    </message>
+    <message>
+        <source>How smoothly the pointer speeds up (0 = off)</source>
+        <translation>Wie sanft der Zeiger beschleunigt (0 = aus)</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>Nächstes oder vorheriges Element</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Leave a key field (Tab is captured there as a key)</source>
+        <translation>Ein Tastenfeld verlassen (dort wird Tab als Taste erfasst)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Strg+Tab, Strg+Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Press the focused button, switch socket or front button</source>
+        <translation>Die fokussierte Schaltfläche, Schalterbuchse oder Fronttaste betätigen</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>Choose in a list or field</source>
+        <translation>In einer Liste oder einem Feld wählen</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Pfeil oben, Pfeil unten</translation>
+    </message>
+    <message>
+        <source>Close the switch or input settings</source>
+        <translation>Schalter- oder Eingabe-Einstellungen schließen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics log for a support request</source>
+        <translation>Diagnoseprotokoll für eine Supportanfrage speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+L</source>
+        <translation>Strg+Umschalt+L</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language, keyboard layout and colours</source>
+        <translation>Sprache, Tastaturlayout und Farben</translation>
+    </message>
+    <message>
+        <source>Settings: language, keyboard layout and colours</source>
+        <translation>Einstellungen: Sprache, Tastaturlayout und Farben</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TOutputRow</name>
+    <message>
+        <source>Output:</source>
+        <translation>Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Standard (BT/USB)</source>
+        <translation>Standard (BT/USB)</translation>
+    </message>
+    <message>
+        <source>Gamepad (USB)</source>
+        <translation>Gamepad (USB)</translation>
+    </message>
+    <message>
+        <source>Output mode</source>
+        <translation>Ausgabemodus</translation>
+    </message>
+    <message>
+        <source>BT</source>
+        <translation>BT</translation>
+    </message>
+    <message>
+        <source>Save power consumption by turning off</source>
+        <translation>Zum Stromsparen ausschalten</translation>
+    </message>
+    <message>
+        <source>Bluetooth host</source>
+        <translation>Bluetooth-Host</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Device 1</source>
+        <translation>Gerät 1</translation>
+    </message>
+    <message>
+        <source>Device 2</source>
+        <translation>Gerät 2</translation>
+    </message>
+    <message>
+        <source>Device 3</source>
+        <translation>Gerät 3</translation>
+    </message>
+    <message>
+        <source>Device 4</source>
+        <translation>Gerät 4</translation>
+    </message>
+    <message>
+        <source>Bluetooth host device</source>
+        <translation>Bluetooth-Host-Gerät</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1944,324 @@ veltramx-cli does the same work from a shell or a script.
     <message>
         <source>The profiles are still being written to the Veltra MX. Try again when it is done.</source>
         <translation>Die Profile werden noch auf den Veltra MX geschrieben. Versuchen Sie es erneut, wenn der Vorgang abgeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSettingsWindow</name>
+    <message>
+        <source>German (Germany)</source>
+        <translation>Deutsch (Deutschland)</translation>
+    </message>
+    <message>
+        <source>English (United Kingdom)</source>
+        <translation>Englisch (Vereinigtes Königreich)</translation>
+    </message>
+    <message>
+        <source>English (United States)</source>
+        <translation>Englisch (USA)</translation>
+    </message>
+    <message>
+        <source>French (France)</source>
+        <translation>Französisch (Frankreich)</translation>
+    </message>
+    <message>
+        <source>Spanish (Spain)</source>
+        <translation>Spanisch (Spanien)</translation>
+    </message>
+    <message>
+        <source>Italian (Italy)</source>
+        <translation>Italienisch (Italien)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language of the window</source>
+        <translation>Sprache des Fensters</translation>
+    </message>
+    <message>
+        <source>As the desktop (%1)</source>
+        <translation>Wie der Desktop (%1)</translation>
+    </message>
+    <message>
+        <source>Keyboard layout of the computer the Veltra MX is plugged into</source>
+        <translation>Tastaturlayout des Computers, an dem der Veltra MX angeschlossen ist</translation>
+    </message>
+    <message>
+        <source>The Veltra MX sends keys, not letters: the computer it is plugged into turns them into letters by its own keyboard layout. Choose that layout here, so that the key names and typed texts shown here are what that computer will type.</source>
+        <translation>Der Veltra MX sendet Tasten, keine Buchstaben: Der Computer, an dem er angeschlossen ist, macht daraus Buchstaben nach seinem eigenen Tastaturlayout. Wählen Sie hier dieses Layout, damit die hier gezeigten Tastennamen und Texte dem entsprechen, was dieser Computer schreibt.</translation>
+    </message>
+    <message>
+        <source>Keyboard layout of the target computer</source>
+        <translation>Tastaturlayout des Zielcomputers</translation>
+    </message>
+    <message>
+        <source>As the language of the window</source>
+        <translation>Wie die Sprache des Fensters</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TShortcutHelpWindow</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Everything in the window can be reached with the keyboard.</source>
+        <translation>Alles im Fenster ist mit der Tastatur erreichbar.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSpinBox</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 verringern</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 erhöhen</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSwitchPanel</name>
+    <message>
+        <source>Close the switch settings (Escape)</source>
+        <translation>Schalter-Einstellungen schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Close switch settings</source>
+        <translation>Schalter-Einstellungen schließen</translation>
+    </message>
+    <message>
+        <source>Switch Configuration</source>
+        <translation>Schalterbelegung</translation>
+    </message>
+    <message>
+        <source>Activation:</source>
+        <translation>Auslösung:</translation>
+    </message>
+    <message>
+        <source>Short press</source>
+        <translation>Kurzer Druck</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Langer Druck</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Auslösung</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Switch %1 type</source>
+        <translation>Typ von Schalter %1</translation>
+    </message>
+    <message>
+        <source>Key combination of switch %1</source>
+        <translation>Tastenkombination von Schalter %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TformSysInfo</name>
+    <message>
+        <source>Device information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Profile storage in use</source>
+        <translation>Belegter Profilspeicher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>Update Veltra MX available</source>
+        <translation>Update für den Veltra MX verfügbar</translation>
+    </message>
+    <message>
+        <source>Profile storage</source>
+        <translation>Profilspeicher</translation>
+    </message>
+    <message>
+        <source>Main System</source>
+        <translation>Hauptsystem</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Build type</source>
+        <translation>Build-Typ</translation>
+    </message>
+    <message>
+        <source>Build time</source>
+        <translation>Build-Zeit</translation>
+    </message>
+    <message>
+        <source>Profile format</source>
+        <translation>Profilformat</translation>
+    </message>
+    <message>
+        <source>USB Host Subsystem</source>
+        <translation>USB-Host-Subsystem</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>FW version</source>
+        <translation>FW-Version</translation>
+    </message>
+    <message>
+        <source>Storage error %1</source>
+        <translation>Speicherfehler %1</translation>
+    </message>
+    <message>
+        <source>Storage info n/a</source>
+        <translation>Speicherinfo nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmSetupWizard</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Profile set</source>
+        <translation>Profil-Set</translation>
+    </message>
+    <message>
+        <source>Device Setup</source>
+        <translation>Geräte-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Device reports no profile set. Select language and load a factory profile set.</source>
+        <translation>Das Gerät meldet kein Profil-Set. Wählen Sie die Sprache und laden Sie ein Werks-Profil-Set.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Factory profile (device)</source>
+        <translation>Werksprofil (Gerät)</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmSpecial</name>
+    <message>
+        <source>Progress of the update</source>
+        <translation>Fortschritt des Updates</translation>
+    </message>
+    <message>
+        <source>Advanced functions</source>
+        <translation>Erweiterte Funktionen</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Profile drucken</translation>
+    </message>
+    <message>
+        <source>Print profile configuration (pdf)</source>
+        <translation>Profilkonfiguration drucken (PDF)</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>Device Restart</source>
+        <translation>Gerät neu starten</translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Update USBH</source>
+        <translation>USBH aktualisieren</translation>
+    </message>
+    <message>
+        <source>Choose firmware file (ZIP or BIN)</source>
+        <translation>Firmware-Datei wählen (ZIP oder BIN)</translation>
+    </message>
+    <message>
+        <source>Firmware package (*.zip);;Binary image (*.bin);;All files (*)</source>
+        <translation>Firmware-Paket (*.zip);;Binärabbild (*.bin);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Reset the device to its factory settings?
+All profiles on the device will be replaced.</source>
+        <translation>Das Gerät auf Werkseinstellungen zurücksetzen?
+Alle Profile auf dem Gerät werden ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmWebUpdate</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Download-Fortschritt</translation>
     </message>
 </context>
 </TS>

@@ -404,6 +404,10 @@
         <source>Button %1 %2</source>
         <translation>Botón %1 %2</translation>
     </message>
+    <message>
+        <source>Switch %1: %2</source>
+        <translation>Conmutador %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TProfileSetWrite</name>
@@ -1259,7 +1263,47 @@ Options:
 Qt&apos;s own options are accepted as well, for example -platform NAME.
 veltramx-cli does the same work from a shell or a script.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: veltramx [OPCIÓN]
+
+El Configurador Veltra MX encuentra un adaptador de entrada Veltra MX en su puerto serie
+USB, lee su conjunto de perfiles, le permite editar los perfiles y los vuelve a escribir.
+Las listas de perfiles se guardan y abren como archivos .profj, con o sin adaptador.
+Solo se ejecuta un configurador por usuario: al iniciarlo de nuevo, la ventana abierta
+pasa al primer plano.
+
+Opciones:
+  -h, --help     mostrar esta ayuda y salir
+  --version      mostrar la versión y salir
+
+También se aceptan las opciones propias de Qt, por ejemplo -platform NOMBRE.
+veltramx-cli hace el mismo trabajo desde un shell o un script.
+</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TConfiguratorShell</name>
+    <message>
+        <source>Save diagnostics log</source>
+        <translation>Guardar el registro de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved to %1.</source>
+        <translation>No se ha podido guardar el registro en %1.</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Imprimir perfiles</translation>
     </message>
 </context>
 <context>
@@ -1282,89 +1326,601 @@ veltramx-cli does the same work from a shell or a script.
     </message>
 </context>
 <context>
+    <name>veltramx::TDevicePicture</name>
+    <message>
+        <source>Veltra MX</source>
+        <translation>Veltra MX</translation>
+    </message>
+    <message>
+        <source>The adapter with its eight switch sockets, its display and its front buttons. Activating a socket tries that switch on the adapter; activating a front button presses it on the adapter.</source>
+        <translation>El adaptador con sus ocho tomas de pulsador, su pantalla y sus botones frontales. Activar una toma prueba ese pulsador en el adaptador; activar un botón frontal lo pulsa en el adaptador.</translation>
+    </message>
+    <message>
+        <source>Socket SW%1: try switch %1 on the Veltra MX</source>
+        <translation>Toma SW%1: probar el pulsador %1 en el Veltra MX</translation>
+    </message>
+    <message>
+        <source>Asks first, then performs the action of switch %1 on the adapter with the selected profile.</source>
+        <translation>Pregunta primero y después ejecuta la acción del pulsador %1 en el adaptador con el perfil seleccionado.</translation>
+    </message>
+    <message>
+        <source>Front button OK</source>
+        <translation>Botón frontal OK</translation>
+    </message>
+    <message>
+        <source>Front button Up</source>
+        <translation>Botón frontal Arriba</translation>
+    </message>
+    <message>
+        <source>Front button Down</source>
+        <translation>Botón frontal Abajo</translation>
+    </message>
+    <message>
+        <source>Presses this button on the Veltra MX.</source>
+        <translation>Pulsa este botón en el Veltra MX.</translation>
+    </message>
+    <message>
+        <source>The profile name on the adapter&apos;s display</source>
+        <translation>El nombre del perfil en la pantalla del adaptador</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TInputDevicesRow</name>
+    <message>
+        <source>Save power consumption by turning off</source>
+        <translation>Desactívelo para ahorrar energía</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>USB input</source>
+        <translation>Entrada USB</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth input</source>
+        <translation>Entrada Bluetooth</translation>
+    </message>
+    <message>
+        <source>Input Functions</source>
+        <translation>Funciones de entrada</translation>
+    </message>
+    <message>
+        <source>Configure input functions</source>
+        <translation>Configurar las funciones de entrada</translation>
+    </message>
+    <message>
+        <source>Input Devices (Mouse &amp; Keyboard)</source>
+        <translation>Dispositivos de entrada (ratón y teclado)</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TInputPanel</name>
+    <message>
+        <source>Close the input settings (Escape)</source>
+        <translation>Cerrar los ajustes de entrada (Esc)</translation>
+    </message>
+    <message>
+        <source>Close input settings</source>
+        <translation>Cerrar los ajustes de entrada</translation>
+    </message>
+    <message>
+        <source>Input Configuration</source>
+        <translation>Configuración de entrada</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Filtro de temblor</translation>
+    </message>
+    <message>
+        <source>Enable Tremor Filter</source>
+        <translation>Activar el filtro de temblor</translation>
+    </message>
+    <message>
+        <source>Mouse Tremor Filter:</source>
+        <translation>Filtro de temblor del ratón:</translation>
+    </message>
+    <message>
+        <source>Mouse tremor filter</source>
+        <translation>Filtro de temblor del ratón</translation>
+    </message>
+    <message>
+        <source>Mouse Button Filter:</source>
+        <translation>Filtro de botones del ratón:</translation>
+    </message>
+    <message>
+        <source>Mouse button filter</source>
+        <translation>Filtro de botones del ratón</translation>
+    </message>
+    <message>
+        <source>Keyboard Tremor Filter:</source>
+        <translation>Filtro de temblor del teclado:</translation>
+    </message>
+    <message>
+        <source>Keyboard tremor filter</source>
+        <translation>Filtro de temblor del teclado</translation>
+    </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>Botones del ratón</translation>
+    </message>
+    <message>
+        <source>Disable Mouse Buttons</source>
+        <translation>Desactivar los botones del ratón</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierdo</translation>
+    </message>
+    <message>
+        <source>Disable the left mouse button</source>
+        <translation>Desactivar el botón izquierdo del ratón</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Central</translation>
+    </message>
+    <message>
+        <source>Disable the middle mouse button</source>
+        <translation>Desactivar el botón central del ratón</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecho</translation>
+    </message>
+    <message>
+        <source>Disable the right mouse button</source>
+        <translation>Desactivar el botón derecho del ratón</translation>
+    </message>
+    <message>
+        <source>Motion control</source>
+        <translation>Control de movimiento</translation>
+    </message>
+    <message>
+        <source>Enable Motion Control</source>
+        <translation>Activar el control de movimiento</translation>
+    </message>
+    <message>
+        <source>Motion control key</source>
+        <translation>Tecla del control de movimiento</translation>
+    </message>
+    <message>
+        <source>Joystick mode</source>
+        <translation>Modo joystick</translation>
+    </message>
+    <message>
+        <source>Enable Joystick Mode</source>
+        <translation>Activar el modo joystick</translation>
+    </message>
+    <message>
+        <source>Joystick mode key</source>
+        <translation>Tecla del modo joystick</translation>
+    </message>
+    <message>
+        <source>0 switches this filter off, 10 filters most.</source>
+        <translation>0 desactiva este filtro; 10 filtra al máximo.</translation>
+    </message>
+    <message>
+        <source>While key is pressed</source>
+        <translation>Mientras se mantiene pulsada la tecla</translation>
+    </message>
+    <message>
+        <source>Toggle on key press</source>
+        <translation>Alternar al pulsar la tecla</translation>
+    </message>
+    <message>
+        <source>Select Key:</source>
+        <translation>Elegir tecla:</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TKeyCaptureEdit</name>
     <message>
         <source>Key combinations the desktop keeps for itself, such as Alt+F4, Alt+Tab and combinations with the Super (Windows) key, cannot be captured here on this desktop (Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las combinaciones que el escritorio reserva para sí, como Alt+F4, Alt+Tab y las que usan la tecla Súper (Windows), no se pueden capturar aquí en este escritorio (Wayland).</translation>
+    </message>
+    <message>
+        <source>Press the key combination to capture it; every key is captured, Tab too. Ctrl+Tab moves on to the next control, Ctrl+Shift+Tab back.</source>
+        <translation>Pulse la combinación de teclas para capturarla; se captura cualquier tecla, también Tab. Ctrl+Tab pasa al control siguiente y Ctrl+Mayús+Tab vuelve atrás.</translation>
     </message>
 </context>
 <context>
     <name>veltramx::TMainform</name>
     <message>
         <source>Veltra MX Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurador Veltra MX</translation>
     </message>
     <message>
         <source>No Veltra MX connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún Veltra MX conectado</translation>
     </message>
     <message>
         <source>Room left in the profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio restante en el nombre del perfil</translation>
     </message>
     <message>
         <source>The current profile has been changed. Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil actual se ha modificado. ¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios</translation>
     </message>
     <message>
         <source>Save to Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el dispositivo: %1.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Saved to Veltra MX: read back and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en el Veltra MX: releído y verificado.</translation>
     </message>
     <message>
         <source>Characters left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres restantes: %1</translation>
     </message>
     <message>
         <source>No characters left: the Veltra MX shows %1 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan caracteres: el Veltra MX muestra %1 como máximo</translation>
     </message>
     <message>
         <source>The profile list has changes that are not saved. Save them to the Veltra MX first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de perfiles tiene cambios sin guardar. ¿Desea guardarlos primero en el Veltra MX?</translation>
     </message>
     <message>
         <source>The profile list has changes that are not saved, and no Veltra MX is connected. Save them to a file first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de perfiles tiene cambios sin guardar y no hay ningún Veltra MX conectado. ¿Desea guardarlos primero en un archivo?</translation>
     </message>
     <message>
         <source>Save to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el dispositivo</translation>
     </message>
     <message>
         <source>Save to File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en un archivo…</translation>
     </message>
     <message>
         <source>The Veltra MX was read. Its profiles would replace the changes in the list that are not saved. Save the list to the Veltra MX instead, or discard the changes and show the profiles of the Veltra MX? Cancel keeps the changes without saving them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha leído el Veltra MX. Sus perfiles sustituirían los cambios sin guardar de la lista. ¿Desea guardar la lista en el Veltra MX o descartar los cambios y mostrar los perfiles del Veltra MX? «Cancelar» conserva los cambios sin guardarlos.</translation>
     </message>
     <message>
         <source>No Veltra MX is connected. The profiles were not saved to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún Veltra MX conectado. Los perfiles no se han guardado en el dispositivo.</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el perfil «%1»?</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;? These switches change to it and will then do nothing: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el perfil «%1»? Estos pulsadores cambian a él y después no harán nada: %2.</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Settings of the selected switch or of the inputs</source>
+        <translation>Ajustes del pulsador seleccionado o de las entradas</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the switch configuration</source>
+        <translation>Copiar la configuración del pulsador</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save Profiles to file</source>
+        <translation>Guardar los perfiles en un archivo</translation>
+    </message>
+    <message>
+        <source>Save profiles to a file</source>
+        <translation>Guardar los perfiles en un archivo</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Load profiles from file</source>
+        <translation>Cargar perfiles desde un archivo</translation>
+    </message>
+    <message>
+        <source>Load profiles from a file</source>
+        <translation>Cargar perfiles desde un archivo</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Imprimir perfiles</translation>
+    </message>
+    <message>
+        <source>Print profile configuration (pdf)</source>
+        <translation>Imprimir la configuración de los perfiles (PDF)</translation>
+    </message>
+    <message>
+        <source>Print profiles (PDF report)</source>
+        <translation>Imprimir los perfiles (informe PDF)</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Información del sistema</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>ADV</source>
+        <translation>Avanz.</translation>
+    </message>
+    <message>
+        <source>Advanced functions (restart, factory reset, firmware update)</source>
+        <translation>Funciones avanzadas (reinicio, restablecimiento de fábrica, actualización del firmware)</translation>
+    </message>
+    <message>
+        <source>Advanced functions: restart, factory reset, firmware update</source>
+        <translation>Funciones avanzadas: reinicio, restablecimiento de fábrica, actualización del firmware</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>High contrast colours</source>
+        <translation>Colores de alto contraste</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Load from Device</source>
+        <translation>Leer el dispositivo</translation>
+    </message>
+    <message>
+        <source>Load profiles from device</source>
+        <translation>Cargar los perfiles desde el dispositivo</translation>
+    </message>
+    <message>
+        <source>Save profiles to device</source>
+        <translation>Guardar los perfiles en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Paste a switch configuration (not available)</source>
+        <translation>Pegar una configuración de pulsador (no disponible)</translation>
+    </message>
+    <message>
+        <source>Serial port of the Veltra MX</source>
+        <translation>Puerto serie del Veltra MX</translation>
+    </message>
+    <message>
+        <source>Port of the Veltra MX</source>
+        <translation>Puerto del Veltra MX</translation>
+    </message>
+    <message>
+        <source>No device</source>
+        <translation>Ningún dispositivo</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>No profiles yet.
+
+Connect a Veltra MX, or load a profile file.</source>
+        <translation>Todavía no hay perfiles.
+
+Conecte un Veltra MX o abra un archivo de perfiles.</translation>
+    </message>
+    <message>
+        <source>Add new profile</source>
+        <translation>Añadir un perfil nuevo</translation>
+    </message>
+    <message>
+        <source>Delete selected profile</source>
+        <translation>Eliminar el perfil seleccionado</translation>
+    </message>
+    <message>
+        <source>Move profile up</source>
+        <translation>Subir el perfil</translation>
+    </message>
+    <message>
+        <source>Move profile down</source>
+        <translation>Bajar el perfil</translation>
+    </message>
+    <message>
+        <source>Profile Name:</source>
+        <translation>Nombre del perfil:</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s display cannot show %1</source>
+        <translation>La pantalla del adaptador no puede mostrar %1</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Veltra MX and its switches</source>
+        <translation>El Veltra MX y sus pulsadores</translation>
+    </message>
+    <message>
+        <source>Switch Motion:</source>
+        <translation>Movimiento por pulsador:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Switch motion speed</source>
+        <translation>Velocidad del movimiento por pulsador</translation>
+    </message>
+    <message>
+        <source>How fast the pointer moves</source>
+        <translation>Lo rápido que se mueve el puntero</translation>
+    </message>
+    <message>
+        <source>Accel</source>
+        <translation>Acel.</translation>
+    </message>
+    <message>
+        <source>Switch motion acceleration</source>
+        <translation>Aceleración del movimiento por pulsador</translation>
+    </message>
+    <message>
+        <source>How smoothly the pointer speeds up (0 = off)</source>
+        <translation>Con qué suavidad acelera el puntero (0 = desactivado)</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>Control siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Leave a key field (Tab is captured there as a key)</source>
+        <translation>Salir de un campo de tecla (allí Tab se captura como tecla)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Tab, Ctrl+Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Press the focused button, switch socket or front button</source>
+        <translation>Pulsar el botón, la toma de pulsador o el botón frontal que tiene el foco</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>Choose in a list or field</source>
+        <translation>Elegir en una lista o un campo</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Flecha arriba, Flecha abajo</translation>
+    </message>
+    <message>
+        <source>Close the switch or input settings</source>
+        <translation>Cerrar los ajustes del pulsador o de entrada</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics log for a support request</source>
+        <translation>Guardar el registro de diagnóstico para una solicitud de asistencia</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+L</source>
+        <translation>Ctrl+Mayús+L</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Language, keyboard layout and colours</source>
+        <translation>Idioma, distribución del teclado y colores</translation>
+    </message>
+    <message>
+        <source>Settings: language, keyboard layout and colours</source>
+        <translation>Configuración: idioma, distribución del teclado y colores</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TOutputRow</name>
+    <message>
+        <source>Output:</source>
+        <translation>Salida:</translation>
+    </message>
+    <message>
+        <source>Standard (BT/USB)</source>
+        <translation>Estándar (BT/USB)</translation>
+    </message>
+    <message>
+        <source>Gamepad (USB)</source>
+        <translation>Mando (USB)</translation>
+    </message>
+    <message>
+        <source>Output mode</source>
+        <translation>Modo de salida</translation>
+    </message>
+    <message>
+        <source>BT</source>
+        <translation>BT</translation>
+    </message>
+    <message>
+        <source>Save power consumption by turning off</source>
+        <translation>Desactívelo para ahorrar energía</translation>
+    </message>
+    <message>
+        <source>Bluetooth host</source>
+        <translation>Host Bluetooth</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Device 1</source>
+        <translation>Dispositivo 1</translation>
+    </message>
+    <message>
+        <source>Device 2</source>
+        <translation>Dispositivo 2</translation>
+    </message>
+    <message>
+        <source>Device 3</source>
+        <translation>Dispositivo 3</translation>
+    </message>
+    <message>
+        <source>Device 4</source>
+        <translation>Dispositivo 4</translation>
+    </message>
+    <message>
+        <source>Bluetooth host device</source>
+        <translation>Dispositivo host Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1944,324 @@ veltramx-cli does the same work from a shell or a script.
     <message>
         <source>The profiles are still being written to the Veltra MX. Try again when it is done.</source>
         <translation>Los perfiles todavía se están escribiendo en el Veltra MX. Vuelva a intentarlo cuando termine.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSettingsWindow</name>
+    <message>
+        <source>German (Germany)</source>
+        <translation>Alemán (Alemania)</translation>
+    </message>
+    <message>
+        <source>English (United Kingdom)</source>
+        <translation>Inglés (Reino Unido)</translation>
+    </message>
+    <message>
+        <source>English (United States)</source>
+        <translation>Inglés (Estados Unidos)</translation>
+    </message>
+    <message>
+        <source>French (France)</source>
+        <translation>Francés (Francia)</translation>
+    </message>
+    <message>
+        <source>Spanish (Spain)</source>
+        <translation>Español (España)</translation>
+    </message>
+    <message>
+        <source>Italian (Italy)</source>
+        <translation>Italiano (Italia)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Language of the window</source>
+        <translation>Idioma de la ventana</translation>
+    </message>
+    <message>
+        <source>As the desktop (%1)</source>
+        <translation>Como el escritorio (%1)</translation>
+    </message>
+    <message>
+        <source>Keyboard layout of the computer the Veltra MX is plugged into</source>
+        <translation>Distribución del teclado del ordenador al que está conectado el Veltra MX</translation>
+    </message>
+    <message>
+        <source>The Veltra MX sends keys, not letters: the computer it is plugged into turns them into letters by its own keyboard layout. Choose that layout here, so that the key names and typed texts shown here are what that computer will type.</source>
+        <translation>El Veltra MX envía teclas, no letras: el ordenador al que está conectado las convierte en letras según su propia distribución del teclado. Elija aquí esa distribución para que los nombres de teclas y los textos que se muestran aquí coincidan con lo que escribirá ese ordenador.</translation>
+    </message>
+    <message>
+        <source>Keyboard layout of the target computer</source>
+        <translation>Distribución del teclado del ordenador de destino</translation>
+    </message>
+    <message>
+        <source>As the language of the window</source>
+        <translation>Como el idioma de la ventana</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TShortcutHelpWindow</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Everything in the window can be reached with the keyboard.</source>
+        <translation>Todo lo que hay en la ventana se puede alcanzar con el teclado.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSpinBox</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Disminuir: %1</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Aumentar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSwitchPanel</name>
+    <message>
+        <source>Close the switch settings (Escape)</source>
+        <translation>Cerrar los ajustes del pulsador (Esc)</translation>
+    </message>
+    <message>
+        <source>Close switch settings</source>
+        <translation>Cerrar los ajustes del pulsador</translation>
+    </message>
+    <message>
+        <source>Switch Configuration</source>
+        <translation>Configuración de los pulsadores</translation>
+    </message>
+    <message>
+        <source>Activation:</source>
+        <translation>Activación:</translation>
+    </message>
+    <message>
+        <source>Short press</source>
+        <translation>Pulsación corta</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Pulsación larga</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Activación</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Switch %1 type</source>
+        <translation>Tipo del pulsador %1</translation>
+    </message>
+    <message>
+        <source>Key combination of switch %1</source>
+        <translation>Combinación de teclas del pulsador %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TformSysInfo</name>
+    <message>
+        <source>Device information</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>Profile storage in use</source>
+        <translation>Memoria de perfiles en uso</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>Update Veltra MX available</source>
+        <translation>Actualización del Veltra MX disponible</translation>
+    </message>
+    <message>
+        <source>Profile storage</source>
+        <translation>Memoria de perfiles</translation>
+    </message>
+    <message>
+        <source>Main System</source>
+        <translation>Sistema principal</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Build type</source>
+        <translation>Tipo de compilación</translation>
+    </message>
+    <message>
+        <source>Build time</source>
+        <translation>Fecha de compilación</translation>
+    </message>
+    <message>
+        <source>Profile format</source>
+        <translation>Formato de perfil</translation>
+    </message>
+    <message>
+        <source>USB Host Subsystem</source>
+        <translation>Subsistema host USB</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>FW version</source>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message>
+        <source>Storage error %1</source>
+        <translation>Error de memoria %1</translation>
+    </message>
+    <message>
+        <source>Storage info n/a</source>
+        <translation>Información de memoria no disponible</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmSetupWizard</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Profile set</source>
+        <translation>Conjunto de perfiles</translation>
+    </message>
+    <message>
+        <source>Device Setup</source>
+        <translation>Configuración del dispositivo</translation>
+    </message>
+    <message>
+        <source>Device reports no profile set. Select language and load a factory profile set.</source>
+        <translation>El dispositivo no indica ningún conjunto de perfiles. Elija el idioma y cargue un conjunto de perfiles de fábrica.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Factory profile (device)</source>
+        <translation>Perfil de fábrica (dispositivo)</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmSpecial</name>
+    <message>
+        <source>Progress of the update</source>
+        <translation>Progreso de la actualización</translation>
+    </message>
+    <message>
+        <source>Advanced functions</source>
+        <translation>Funciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Imprimir perfiles</translation>
+    </message>
+    <message>
+        <source>Print profile configuration (pdf)</source>
+        <translation>Imprimir la configuración de los perfiles (PDF)</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Device Restart</source>
+        <translation>Reiniciar el dispositivo</translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation>Restablecimiento de fábrica</translation>
+    </message>
+    <message>
+        <source>Update USBH</source>
+        <translation>Actualizar USBH</translation>
+    </message>
+    <message>
+        <source>Choose firmware file (ZIP or BIN)</source>
+        <translation>Elegir el archivo de firmware (ZIP o BIN)</translation>
+    </message>
+    <message>
+        <source>Firmware package (*.zip);;Binary image (*.bin);;All files (*)</source>
+        <translation>Paquete de firmware (*.zip);;Imagen binaria (*.bin);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Reset the device to its factory settings?
+All profiles on the device will be replaced.</source>
+        <translation>¿Restablecer el dispositivo a los ajustes de fábrica?
+Se sustituirán todos los perfiles del dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmWebUpdate</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Progreso de la descarga</translation>
     </message>
 </context>
 </TS>

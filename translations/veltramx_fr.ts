@@ -404,6 +404,10 @@
         <source>Button %1 %2</source>
         <translation>Bouton %1 %2</translation>
     </message>
+    <message>
+        <source>Switch %1: %2</source>
+        <translation>Contacteur %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>TProfileSetWrite</name>
@@ -1259,7 +1263,47 @@ Options:
 Qt&apos;s own options are accepted as well, for example -platform NAME.
 veltramx-cli does the same work from a shell or a script.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>usage : veltramx [OPTION]
+
+Le Configurateur Veltra MX trouve un adaptateur d&apos;entrée Veltra MX sur son port série
+USB, lit son jeu de profils, vous permet de modifier les profils et les réécrit. Les listes
+de profils sont enregistrées et ouvertes en fichiers .profj, avec ou sans adaptateur.
+Un seul configurateur fonctionne par utilisateur : le relancer met la fenêtre ouverte
+au premier plan.
+
+Options :
+  -h, --help     afficher cette aide et quitter
+  --version      afficher la version et quitter
+
+Les options propres à Qt sont aussi acceptées, par exemple -platform NOM.
+veltramx-cli fait le même travail depuis un shell ou un script.
+</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TConfiguratorShell</name>
+    <message>
+        <source>Save diagnostics log</source>
+        <translation>Enregistrer le journal de diagnostic</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved to %1.</source>
+        <translation>Le journal n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Imprimer les profils</translation>
     </message>
 </context>
 <context>
@@ -1282,89 +1326,601 @@ veltramx-cli does the same work from a shell or a script.
     </message>
 </context>
 <context>
+    <name>veltramx::TDevicePicture</name>
+    <message>
+        <source>Veltra MX</source>
+        <translation>Veltra MX</translation>
+    </message>
+    <message>
+        <source>The adapter with its eight switch sockets, its display and its front buttons. Activating a socket tries that switch on the adapter; activating a front button presses it on the adapter.</source>
+        <translation>L&apos;adaptateur avec ses huit prises de contacteur, son écran et ses boutons en façade. Activer une prise essaie ce contacteur sur l&apos;adaptateur ; activer un bouton en façade l&apos;actionne sur l&apos;adaptateur.</translation>
+    </message>
+    <message>
+        <source>Socket SW%1: try switch %1 on the Veltra MX</source>
+        <translation>Prise SW%1 : essayer le contacteur %1 sur le Veltra MX</translation>
+    </message>
+    <message>
+        <source>Asks first, then performs the action of switch %1 on the adapter with the selected profile.</source>
+        <translation>Demande d&apos;abord confirmation, puis exécute l&apos;action du contacteur %1 sur l&apos;adaptateur avec le profil sélectionné.</translation>
+    </message>
+    <message>
+        <source>Front button OK</source>
+        <translation>Bouton en façade OK</translation>
+    </message>
+    <message>
+        <source>Front button Up</source>
+        <translation>Bouton en façade Haut</translation>
+    </message>
+    <message>
+        <source>Front button Down</source>
+        <translation>Bouton en façade Bas</translation>
+    </message>
+    <message>
+        <source>Presses this button on the Veltra MX.</source>
+        <translation>Actionne ce bouton sur le Veltra MX.</translation>
+    </message>
+    <message>
+        <source>The profile name on the adapter&apos;s display</source>
+        <translation>Le nom du profil sur l&apos;écran de l&apos;adaptateur</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TInputDevicesRow</name>
+    <message>
+        <source>Save power consumption by turning off</source>
+        <translation>Désactiver pour économiser l&apos;énergie</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>USB input</source>
+        <translation>Entrée USB</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth input</source>
+        <translation>Entrée Bluetooth</translation>
+    </message>
+    <message>
+        <source>Input Functions</source>
+        <translation>Fonctions d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Configure input functions</source>
+        <translation>Configurer les fonctions d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Input Devices (Mouse &amp; Keyboard)</source>
+        <translation>Périphériques d&apos;entrée (souris et clavier)</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TInputPanel</name>
+    <message>
+        <source>Close the input settings (Escape)</source>
+        <translation>Fermer les réglages d&apos;entrée (Échap)</translation>
+    </message>
+    <message>
+        <source>Close input settings</source>
+        <translation>Fermer les réglages d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Input Configuration</source>
+        <translation>Configuration des entrées</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Filtre anti-tremblements</translation>
+    </message>
+    <message>
+        <source>Enable Tremor Filter</source>
+        <translation>Activer le filtre anti-tremblements</translation>
+    </message>
+    <message>
+        <source>Mouse Tremor Filter:</source>
+        <translation>Filtre anti-tremblements souris :</translation>
+    </message>
+    <message>
+        <source>Mouse tremor filter</source>
+        <translation>Filtre anti-tremblements de la souris</translation>
+    </message>
+    <message>
+        <source>Mouse Button Filter:</source>
+        <translation>Filtre des boutons de souris :</translation>
+    </message>
+    <message>
+        <source>Mouse button filter</source>
+        <translation>Filtre des boutons de souris</translation>
+    </message>
+    <message>
+        <source>Keyboard Tremor Filter:</source>
+        <translation>Filtre anti-tremblements clavier :</translation>
+    </message>
+    <message>
+        <source>Keyboard tremor filter</source>
+        <translation>Filtre anti-tremblements du clavier</translation>
+    </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>Boutons de la souris</translation>
+    </message>
+    <message>
+        <source>Disable Mouse Buttons</source>
+        <translation>Désactiver les boutons de la souris</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Disable the left mouse button</source>
+        <translation>Désactiver le bouton gauche de la souris</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>Disable the middle mouse button</source>
+        <translation>Désactiver le bouton du milieu de la souris</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droit</translation>
+    </message>
+    <message>
+        <source>Disable the right mouse button</source>
+        <translation>Désactiver le bouton droit de la souris</translation>
+    </message>
+    <message>
+        <source>Motion control</source>
+        <translation>Contrôle du mouvement</translation>
+    </message>
+    <message>
+        <source>Enable Motion Control</source>
+        <translation>Activer le contrôle du mouvement</translation>
+    </message>
+    <message>
+        <source>Motion control key</source>
+        <translation>Touche du contrôle du mouvement</translation>
+    </message>
+    <message>
+        <source>Joystick mode</source>
+        <translation>Mode joystick</translation>
+    </message>
+    <message>
+        <source>Enable Joystick Mode</source>
+        <translation>Activer le mode joystick</translation>
+    </message>
+    <message>
+        <source>Joystick mode key</source>
+        <translation>Touche du mode joystick</translation>
+    </message>
+    <message>
+        <source>0 switches this filter off, 10 filters most.</source>
+        <translation>0 désactive ce filtre, 10 filtre le plus.</translation>
+    </message>
+    <message>
+        <source>While key is pressed</source>
+        <translation>Tant que la touche est enfoncée</translation>
+    </message>
+    <message>
+        <source>Toggle on key press</source>
+        <translation>Basculer à chaque appui</translation>
+    </message>
+    <message>
+        <source>Select Key:</source>
+        <translation>Choisir la touche :</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TKeyCaptureEdit</name>
     <message>
         <source>Key combinations the desktop keeps for itself, such as Alt+F4, Alt+Tab and combinations with the Super (Windows) key, cannot be captured here on this desktop (Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les combinaisons que le bureau se réserve, comme Alt+F4, Alt+Tab et celles avec la touche Super (Windows), ne peuvent pas être saisies ici sur ce bureau (Wayland).</translation>
+    </message>
+    <message>
+        <source>Press the key combination to capture it; every key is captured, Tab too. Ctrl+Tab moves on to the next control, Ctrl+Shift+Tab back.</source>
+        <translation>Appuyez sur la combinaison de touches pour la saisir ; toutes les touches sont saisies, Tab aussi. Ctrl+Tab passe au contrôle suivant, Ctrl+Maj+Tab revient en arrière.</translation>
     </message>
 </context>
 <context>
     <name>veltramx::TMainform</name>
     <message>
         <source>Veltra MX Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurateur Veltra MX</translation>
     </message>
     <message>
         <source>No Veltra MX connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection state</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun Veltra MX connecté</translation>
     </message>
     <message>
         <source>Room left in the profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Place restante dans le nom du profil</translation>
     </message>
     <message>
         <source>The current profile has been changed. Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil actuel a été modifié. Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications</translation>
     </message>
     <message>
         <source>Save to Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sur l&apos;appareil : %1.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Saved to Veltra MX: read back and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sur le Veltra MX : relu et vérifié.</translation>
     </message>
     <message>
         <source>Characters left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères restants : %1</translation>
     </message>
     <message>
         <source>No characters left: the Veltra MX shows %1 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun caractère disponible : le Veltra MX en affiche %1 au maximum</translation>
     </message>
     <message>
         <source>The profile list has changes that are not saved. Save them to the Veltra MX first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des profils contient des modifications non enregistrées. Voulez-vous d&apos;abord les enregistrer sur le Veltra MX ?</translation>
     </message>
     <message>
         <source>The profile list has changes that are not saved, and no Veltra MX is connected. Save them to a file first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des profils contient des modifications non enregistrées et aucun Veltra MX n&apos;est connecté. Voulez-vous d&apos;abord les enregistrer dans un fichier ?</translation>
     </message>
     <message>
         <source>Save to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Save to File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un fichier…</translation>
     </message>
     <message>
         <source>The Veltra MX was read. Its profiles would replace the changes in the list that are not saved. Save the list to the Veltra MX instead, or discard the changes and show the profiles of the Veltra MX? Cancel keeps the changes without saving them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Veltra MX a été lu. Ses profils remplaceraient les modifications non enregistrées de la liste. Voulez-vous plutôt enregistrer la liste sur le Veltra MX, ou abandonner les modifications et afficher les profils du Veltra MX ? « Annuler » conserve les modifications sans les enregistrer.</translation>
     </message>
     <message>
         <source>No Veltra MX is connected. The profiles were not saved to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun Veltra MX n&apos;est connecté. Les profils n&apos;ont pas été enregistrés sur l&apos;appareil.</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le profil « %1 » ?</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;? These switches change to it and will then do nothing: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le profil « %1 » ? Ces contacteurs y mènent et ne feront alors plus rien : %2.</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Settings of the selected switch or of the inputs</source>
+        <translation>Réglages du contacteur sélectionné ou des entrées</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the switch configuration</source>
+        <translation>Copier la configuration du contacteur</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Profiles to file</source>
+        <translation>Enregistrer les profils dans un fichier</translation>
+    </message>
+    <message>
+        <source>Save profiles to a file</source>
+        <translation>Enregistrer les profils dans un fichier</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Load profiles from file</source>
+        <translation>Charger les profils depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Load profiles from a file</source>
+        <translation>Charger les profils depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Imprimer les profils</translation>
+    </message>
+    <message>
+        <source>Print profile configuration (pdf)</source>
+        <translation>Imprimer la configuration des profils (PDF)</translation>
+    </message>
+    <message>
+        <source>Print profiles (PDF report)</source>
+        <translation>Imprimer les profils (rapport PDF)</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Infos système</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Informations sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>ADV</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Advanced functions (restart, factory reset, firmware update)</source>
+        <translation>Fonctions avancées (redémarrage, réinitialisation d&apos;usine, mise à jour du micrologiciel)</translation>
+    </message>
+    <message>
+        <source>Advanced functions: restart, factory reset, firmware update</source>
+        <translation>Fonctions avancées : redémarrage, réinitialisation d&apos;usine, mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>High contrast colours</source>
+        <translation>Couleurs à contraste élevé</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Load from Device</source>
+        <translation>Lire l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Load profiles from device</source>
+        <translation>Charger les profils depuis l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Save profiles to device</source>
+        <translation>Enregistrer les profils sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Paste a switch configuration (not available)</source>
+        <translation>Coller une configuration de contacteur (non disponible)</translation>
+    </message>
+    <message>
+        <source>Serial port of the Veltra MX</source>
+        <translation>Port série du Veltra MX</translation>
+    </message>
+    <message>
+        <source>Port of the Veltra MX</source>
+        <translation>Port du Veltra MX</translation>
+    </message>
+    <message>
+        <source>No device</source>
+        <translation>Aucun appareil</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>No profiles yet.
+
+Connect a Veltra MX, or load a profile file.</source>
+        <translation>Aucun profil pour le moment.
+
+Branchez un Veltra MX ou ouvrez un fichier de profils.</translation>
+    </message>
+    <message>
+        <source>Add new profile</source>
+        <translation>Ajouter un profil</translation>
+    </message>
+    <message>
+        <source>Delete selected profile</source>
+        <translation>Supprimer le profil sélectionné</translation>
+    </message>
+    <message>
+        <source>Move profile up</source>
+        <translation>Monter le profil</translation>
+    </message>
+    <message>
+        <source>Move profile down</source>
+        <translation>Descendre le profil</translation>
+    </message>
+    <message>
+        <source>Profile Name:</source>
+        <translation>Nom du profil :</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nom du profil</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s display cannot show %1</source>
+        <translation>L&apos;écran de l&apos;adaptateur ne peut pas afficher %1</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Veltra MX and its switches</source>
+        <translation>Le Veltra MX et ses contacteurs</translation>
+    </message>
+    <message>
+        <source>Switch Motion:</source>
+        <translation>Mouvement par contacteur :</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Switch motion speed</source>
+        <translation>Vitesse du mouvement par contacteur</translation>
+    </message>
+    <message>
+        <source>How fast the pointer moves</source>
+        <translation>Vitesse de déplacement du pointeur</translation>
+    </message>
+    <message>
+        <source>Accel</source>
+        <translation>Accél.</translation>
+    </message>
+    <message>
+        <source>Switch motion acceleration</source>
+        <translation>Accélération du mouvement par contacteur</translation>
+    </message>
+    <message>
+        <source>How smoothly the pointer speeds up (0 = off)</source>
+        <translation>Douceur de l&apos;accélération du pointeur (0 = désactivée)</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>Contrôle suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Leave a key field (Tab is captured there as a key)</source>
+        <translation>Quitter un champ de touche (Tab y est saisi comme touche)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Tab, Ctrl+Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Press the focused button, switch socket or front button</source>
+        <translation>Actionner le bouton, la prise de contacteur ou le bouton en façade qui a le focus</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>Choose in a list or field</source>
+        <translation>Choisir dans une liste ou un champ</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Flèche haut, Flèche bas</translation>
+    </message>
+    <message>
+        <source>Close the switch or input settings</source>
+        <translation>Fermer les réglages du contacteur ou des entrées</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics log for a support request</source>
+        <translation>Enregistrer le journal de diagnostic pour une demande d&apos;assistance</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+L</source>
+        <translation>Ctrl+Maj+L</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Language, keyboard layout and colours</source>
+        <translation>Langue, disposition du clavier et couleurs</translation>
+    </message>
+    <message>
+        <source>Settings: language, keyboard layout and colours</source>
+        <translation>Paramètres : langue, disposition du clavier et couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TOutputRow</name>
+    <message>
+        <source>Output:</source>
+        <translation>Sortie :</translation>
+    </message>
+    <message>
+        <source>Standard (BT/USB)</source>
+        <translation>Standard (BT/USB)</translation>
+    </message>
+    <message>
+        <source>Gamepad (USB)</source>
+        <translation>Manette (USB)</translation>
+    </message>
+    <message>
+        <source>Output mode</source>
+        <translation>Mode de sortie</translation>
+    </message>
+    <message>
+        <source>BT</source>
+        <translation>BT</translation>
+    </message>
+    <message>
+        <source>Save power consumption by turning off</source>
+        <translation>Désactiver pour économiser l&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Bluetooth host</source>
+        <translation>Hôte Bluetooth</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Device 1</source>
+        <translation>Appareil 1</translation>
+    </message>
+    <message>
+        <source>Device 2</source>
+        <translation>Appareil 2</translation>
+    </message>
+    <message>
+        <source>Device 3</source>
+        <translation>Appareil 3</translation>
+    </message>
+    <message>
+        <source>Device 4</source>
+        <translation>Appareil 4</translation>
+    </message>
+    <message>
+        <source>Bluetooth host device</source>
+        <translation>Appareil hôte Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1944,324 @@ veltramx-cli does the same work from a shell or a script.
     <message>
         <source>The profiles are still being written to the Veltra MX. Try again when it is done.</source>
         <translation>Les profils sont encore en cours d&apos;écriture sur le Veltra MX. Réessayez une fois l&apos;opération terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSettingsWindow</name>
+    <message>
+        <source>German (Germany)</source>
+        <translation>Allemand (Allemagne)</translation>
+    </message>
+    <message>
+        <source>English (United Kingdom)</source>
+        <translation>Anglais (Royaume-Uni)</translation>
+    </message>
+    <message>
+        <source>English (United States)</source>
+        <translation>Anglais (États-Unis)</translation>
+    </message>
+    <message>
+        <source>French (France)</source>
+        <translation>Français (France)</translation>
+    </message>
+    <message>
+        <source>Spanish (Spain)</source>
+        <translation>Espagnol (Espagne)</translation>
+    </message>
+    <message>
+        <source>Italian (Italy)</source>
+        <translation>Italien (Italie)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Language of the window</source>
+        <translation>Langue de la fenêtre</translation>
+    </message>
+    <message>
+        <source>As the desktop (%1)</source>
+        <translation>Comme le bureau (%1)</translation>
+    </message>
+    <message>
+        <source>Keyboard layout of the computer the Veltra MX is plugged into</source>
+        <translation>Disposition du clavier de l&apos;ordinateur auquel le Veltra MX est branché</translation>
+    </message>
+    <message>
+        <source>The Veltra MX sends keys, not letters: the computer it is plugged into turns them into letters by its own keyboard layout. Choose that layout here, so that the key names and typed texts shown here are what that computer will type.</source>
+        <translation>Le Veltra MX envoie des touches, pas des lettres : l&apos;ordinateur auquel il est branché les transforme en lettres selon sa propre disposition du clavier. Choisissez cette disposition ici, afin que les noms de touches et les textes affichés ici correspondent à ce que cet ordinateur tapera.</translation>
+    </message>
+    <message>
+        <source>Keyboard layout of the target computer</source>
+        <translation>Disposition du clavier de l&apos;ordinateur cible</translation>
+    </message>
+    <message>
+        <source>As the language of the window</source>
+        <translation>Comme la langue de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TShortcutHelpWindow</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Everything in the window can be reached with the keyboard.</source>
+        <translation>Tout dans la fenêtre est accessible au clavier.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSpinBox</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Diminuer : %1</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Augmenter : %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSwitchPanel</name>
+    <message>
+        <source>Close the switch settings (Escape)</source>
+        <translation>Fermer les réglages du contacteur (Échap)</translation>
+    </message>
+    <message>
+        <source>Close switch settings</source>
+        <translation>Fermer les réglages du contacteur</translation>
+    </message>
+    <message>
+        <source>Switch Configuration</source>
+        <translation>Configuration des contacteurs</translation>
+    </message>
+    <message>
+        <source>Activation:</source>
+        <translation>Activation :</translation>
+    </message>
+    <message>
+        <source>Short press</source>
+        <translation>Appui court</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Appui long</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Switch %1 type</source>
+        <translation>Type du contacteur %1</translation>
+    </message>
+    <message>
+        <source>Key combination of switch %1</source>
+        <translation>Combinaison de touches du contacteur %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TformSysInfo</name>
+    <message>
+        <source>Device information</source>
+        <translation>Informations sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Profile storage in use</source>
+        <translation>Mémoire des profils utilisée</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informations sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Update Veltra MX available</source>
+        <translation>Mise à jour du Veltra MX disponible</translation>
+    </message>
+    <message>
+        <source>Profile storage</source>
+        <translation>Mémoire des profils</translation>
+    </message>
+    <message>
+        <source>Main System</source>
+        <translation>Système principal</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Build type</source>
+        <translation>Type de compilation</translation>
+    </message>
+    <message>
+        <source>Build time</source>
+        <translation>Date de compilation</translation>
+    </message>
+    <message>
+        <source>Profile format</source>
+        <translation>Format des profils</translation>
+    </message>
+    <message>
+        <source>USB Host Subsystem</source>
+        <translation>Sous-système hôte USB</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>FW version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Storage error %1</source>
+        <translation>Erreur de mémoire %1</translation>
+    </message>
+    <message>
+        <source>Storage info n/a</source>
+        <translation>Infos mémoire indisponibles</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmSetupWizard</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Profile set</source>
+        <translation>Jeu de profils</translation>
+    </message>
+    <message>
+        <source>Device Setup</source>
+        <translation>Configuration de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Device reports no profile set. Select language and load a factory profile set.</source>
+        <translation>L&apos;appareil ne signale aucun jeu de profils. Choisissez la langue et chargez un jeu de profils d&apos;usine.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Factory profile (device)</source>
+        <translation>Profil d&apos;usine (appareil)</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmSpecial</name>
+    <message>
+        <source>Progress of the update</source>
+        <translation>Progression de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Advanced functions</source>
+        <translation>Fonctions avancées</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Imprimer les profils</translation>
+    </message>
+    <message>
+        <source>Print profile configuration (pdf)</source>
+        <translation>Imprimer la configuration des profils (PDF)</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Device Restart</source>
+        <translation>Redémarrer l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation>Réinitialisation d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Update USBH</source>
+        <translation>Mettre à jour USBH</translation>
+    </message>
+    <message>
+        <source>Choose firmware file (ZIP or BIN)</source>
+        <translation>Choisir le fichier du micrologiciel (ZIP ou BIN)</translation>
+    </message>
+    <message>
+        <source>Firmware package (*.zip);;Binary image (*.bin);;All files (*)</source>
+        <translation>Paquet de micrologiciel (*.zip);;Image binaire (*.bin);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Reset the device to its factory settings?
+All profiles on the device will be replaced.</source>
+        <translation>Réinitialiser l&apos;appareil aux paramètres d&apos;usine ?
+Tous les profils de l&apos;appareil seront remplacés.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmWebUpdate</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Progression du téléchargement</translation>
     </message>
 </context>
 </TS>

@@ -404,6 +404,10 @@
         <source>Button %1 %2</source>
         <translation>Pulsante %1 %2</translation>
     </message>
+    <message>
+        <source>Switch %1: %2</source>
+        <translation>Sensore %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TProfileSetWrite</name>
@@ -1259,7 +1263,47 @@ Options:
 Qt&apos;s own options are accepted as well, for example -platform NAME.
 veltramx-cli does the same work from a shell or a script.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: veltramx [OPZIONE]
+
+Il Configuratore Veltra MX trova un adattatore di ingresso Veltra MX sulla sua porta seriale
+USB, legge il suo set di profili, Le permette di modificare i profili e li riscrive.
+Gli elenchi di profili vengono salvati e aperti come file .profj, con o senza adattatore.
+Per ogni utente è in esecuzione un solo configuratore: avviandolo di nuovo, la finestra
+aperta passa in primo piano.
+
+Opzioni:
+  -h, --help     mostra questa guida ed esce
+  --version      mostra la versione ed esce
+
+Sono accettate anche le opzioni di Qt, per esempio -platform NOME.
+veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
+</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TConfiguratorShell</name>
+    <message>
+        <source>Save diagnostics log</source>
+        <translation>Salva il registro diagnostico</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved to %1.</source>
+        <translation>Impossibile salvare il registro in %1.</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Stampa profili</translation>
     </message>
 </context>
 <context>
@@ -1282,89 +1326,601 @@ veltramx-cli does the same work from a shell or a script.
     </message>
 </context>
 <context>
+    <name>veltramx::TDevicePicture</name>
+    <message>
+        <source>Veltra MX</source>
+        <translation>Veltra MX</translation>
+    </message>
+    <message>
+        <source>The adapter with its eight switch sockets, its display and its front buttons. Activating a socket tries that switch on the adapter; activating a front button presses it on the adapter.</source>
+        <translation>L&apos;adattatore con le sue otto prese per sensori, il display e i pulsanti frontali. Attivando una presa si prova quel sensore sull&apos;adattatore; attivando un pulsante frontale lo si preme sull&apos;adattatore.</translation>
+    </message>
+    <message>
+        <source>Socket SW%1: try switch %1 on the Veltra MX</source>
+        <translation>Presa SW%1: prova il sensore %1 sul Veltra MX</translation>
+    </message>
+    <message>
+        <source>Asks first, then performs the action of switch %1 on the adapter with the selected profile.</source>
+        <translation>Chiede prima conferma, poi esegue l&apos;azione del sensore %1 sull&apos;adattatore con il profilo selezionato.</translation>
+    </message>
+    <message>
+        <source>Front button OK</source>
+        <translation>Pulsante frontale OK</translation>
+    </message>
+    <message>
+        <source>Front button Up</source>
+        <translation>Pulsante frontale Su</translation>
+    </message>
+    <message>
+        <source>Front button Down</source>
+        <translation>Pulsante frontale Giù</translation>
+    </message>
+    <message>
+        <source>Presses this button on the Veltra MX.</source>
+        <translation>Preme questo pulsante sul Veltra MX.</translation>
+    </message>
+    <message>
+        <source>The profile name on the adapter&apos;s display</source>
+        <translation>Il nome del profilo sul display dell&apos;adattatore</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TInputDevicesRow</name>
+    <message>
+        <source>Save power consumption by turning off</source>
+        <translation>Disattivi per risparmiare energia</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>USB input</source>
+        <translation>Ingresso USB</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Bluetooth input</source>
+        <translation>Ingresso Bluetooth</translation>
+    </message>
+    <message>
+        <source>Input Functions</source>
+        <translation>Funzioni di ingresso</translation>
+    </message>
+    <message>
+        <source>Configure input functions</source>
+        <translation>Configura le funzioni di ingresso</translation>
+    </message>
+    <message>
+        <source>Input Devices (Mouse &amp; Keyboard)</source>
+        <translation>Dispositivi di ingresso (mouse e tastiera)</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TInputPanel</name>
+    <message>
+        <source>Close the input settings (Escape)</source>
+        <translation>Chiudi le impostazioni di ingresso (Esc)</translation>
+    </message>
+    <message>
+        <source>Close input settings</source>
+        <translation>Chiudi le impostazioni di ingresso</translation>
+    </message>
+    <message>
+        <source>Input Configuration</source>
+        <translation>Configurazione degli ingressi</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Filtro antitremore</translation>
+    </message>
+    <message>
+        <source>Enable Tremor Filter</source>
+        <translation>Attiva il filtro antitremore</translation>
+    </message>
+    <message>
+        <source>Mouse Tremor Filter:</source>
+        <translation>Filtro antitremore mouse:</translation>
+    </message>
+    <message>
+        <source>Mouse tremor filter</source>
+        <translation>Filtro antitremore del mouse</translation>
+    </message>
+    <message>
+        <source>Mouse Button Filter:</source>
+        <translation>Filtro pulsanti mouse:</translation>
+    </message>
+    <message>
+        <source>Mouse button filter</source>
+        <translation>Filtro dei pulsanti del mouse</translation>
+    </message>
+    <message>
+        <source>Keyboard Tremor Filter:</source>
+        <translation>Filtro antitremore tastiera:</translation>
+    </message>
+    <message>
+        <source>Keyboard tremor filter</source>
+        <translation>Filtro antitremore della tastiera</translation>
+    </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>Pulsanti del mouse</translation>
+    </message>
+    <message>
+        <source>Disable Mouse Buttons</source>
+        <translation>Disattiva i pulsanti del mouse</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistro</translation>
+    </message>
+    <message>
+        <source>Disable the left mouse button</source>
+        <translation>Disattiva il pulsante sinistro del mouse</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Centrale</translation>
+    </message>
+    <message>
+        <source>Disable the middle mouse button</source>
+        <translation>Disattiva il pulsante centrale del mouse</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destro</translation>
+    </message>
+    <message>
+        <source>Disable the right mouse button</source>
+        <translation>Disattiva il pulsante destro del mouse</translation>
+    </message>
+    <message>
+        <source>Motion control</source>
+        <translation>Controllo del movimento</translation>
+    </message>
+    <message>
+        <source>Enable Motion Control</source>
+        <translation>Attiva il controllo del movimento</translation>
+    </message>
+    <message>
+        <source>Motion control key</source>
+        <translation>Tasto del controllo del movimento</translation>
+    </message>
+    <message>
+        <source>Joystick mode</source>
+        <translation>Modalità joystick</translation>
+    </message>
+    <message>
+        <source>Enable Joystick Mode</source>
+        <translation>Attiva la modalità joystick</translation>
+    </message>
+    <message>
+        <source>Joystick mode key</source>
+        <translation>Tasto della modalità joystick</translation>
+    </message>
+    <message>
+        <source>0 switches this filter off, 10 filters most.</source>
+        <translation>0 disattiva questo filtro, 10 filtra al massimo.</translation>
+    </message>
+    <message>
+        <source>While key is pressed</source>
+        <translation>Finché il tasto è premuto</translation>
+    </message>
+    <message>
+        <source>Toggle on key press</source>
+        <translation>Alterna alla pressione del tasto</translation>
+    </message>
+    <message>
+        <source>Select Key:</source>
+        <translation>Scegli il tasto:</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TKeyCaptureEdit</name>
     <message>
         <source>Key combinations the desktop keeps for itself, such as Alt+F4, Alt+Tab and combinations with the Super (Windows) key, cannot be captured here on this desktop (Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le combinazioni che il desktop riserva a sé, come Alt+F4, Alt+Tab e quelle con il tasto Super (Windows), non possono essere acquisite qui su questo desktop (Wayland).</translation>
+    </message>
+    <message>
+        <source>Press the key combination to capture it; every key is captured, Tab too. Ctrl+Tab moves on to the next control, Ctrl+Shift+Tab back.</source>
+        <translation>Prema la combinazione di tasti per acquisirla; viene acquisito ogni tasto, anche Tab. Ctrl+Tab passa al controllo successivo, Ctrl+Maiusc+Tab torna indietro.</translation>
     </message>
 </context>
 <context>
     <name>veltramx::TMainform</name>
     <message>
         <source>Veltra MX Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratore Veltra MX</translation>
     </message>
     <message>
         <source>No Veltra MX connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun Veltra MX collegato</translation>
     </message>
     <message>
         <source>Room left in the profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio rimasto nel nome del profilo</translation>
     </message>
     <message>
         <source>The current profile has been changed. Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo attuale è stato modificato. Vuole salvare le modifiche?</translation>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta le modifiche</translation>
     </message>
     <message>
         <source>Save to Device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva sul dispositivo: %1.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Saved to Veltra MX: read back and verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato sul Veltra MX: riletto e verificato.</translation>
     </message>
     <message>
         <source>Characters left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteri rimasti: %1</translation>
     </message>
     <message>
         <source>No characters left: the Veltra MX shows %1 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun carattere rimasto: il Veltra MX ne mostra al massimo %1</translation>
     </message>
     <message>
         <source>The profile list has changes that are not saved. Save them to the Veltra MX first?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco dei profili contiene modifiche non salvate. Vuole salvarle prima sul Veltra MX?</translation>
     </message>
     <message>
         <source>The profile list has changes that are not saved, and no Veltra MX is connected. Save them to a file first?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco dei profili contiene modifiche non salvate e nessun Veltra MX è collegato. Vuole salvarle prima in un file?</translation>
     </message>
     <message>
         <source>Save to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva sul dispositivo</translation>
     </message>
     <message>
         <source>Save to File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva in un file…</translation>
     </message>
     <message>
         <source>The Veltra MX was read. Its profiles would replace the changes in the list that are not saved. Save the list to the Veltra MX instead, or discard the changes and show the profiles of the Veltra MX? Cancel keeps the changes without saving them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Veltra MX è stato letto. I suoi profili sostituirebbero le modifiche non salvate dell&apos;elenco. Vuole invece salvare l&apos;elenco sul Veltra MX, oppure scartare le modifiche e mostrare i profili del Veltra MX? «Annulla» mantiene le modifiche senza salvarle.</translation>
     </message>
     <message>
         <source>No Veltra MX is connected. The profiles were not saved to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun Veltra MX è collegato. I profili non sono stati salvati sul dispositivo.</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il profilo «%1»?</translation>
     </message>
     <message>
         <source>Delete the profile &quot;%1&quot;? These switches change to it and will then do nothing: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il profilo «%1»? Questi sensori passano a esso e poi non faranno più nulla: %2.</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Settings of the selected switch or of the inputs</source>
+        <translation>Impostazioni del sensore selezionato o degli ingressi</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy the switch configuration</source>
+        <translation>Copia la configurazione del sensore</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save Profiles to file</source>
+        <translation>Salva i profili in un file</translation>
+    </message>
+    <message>
+        <source>Save profiles to a file</source>
+        <translation>Salva i profili in un file</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Load profiles from file</source>
+        <translation>Carica i profili da un file</translation>
+    </message>
+    <message>
+        <source>Load profiles from a file</source>
+        <translation>Carica i profili da un file</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Stampa profili</translation>
+    </message>
+    <message>
+        <source>Print profile configuration (pdf)</source>
+        <translation>Stampa la configurazione dei profili (PDF)</translation>
+    </message>
+    <message>
+        <source>Print profiles (PDF report)</source>
+        <translation>Stampa i profili (rapporto PDF)</translation>
+    </message>
+    <message>
+        <source>System Info</source>
+        <translation>Info di sistema</translation>
+    </message>
+    <message>
+        <source>Device information</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>ADV</source>
+        <translation>Avanz.</translation>
+    </message>
+    <message>
+        <source>Advanced functions (restart, factory reset, firmware update)</source>
+        <translation>Funzioni avanzate (riavvio, ripristino di fabbrica, aggiornamento del firmware)</translation>
+    </message>
+    <message>
+        <source>Advanced functions: restart, factory reset, firmware update</source>
+        <translation>Funzioni avanzate: riavvio, ripristino di fabbrica, aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contrasto elevato</translation>
+    </message>
+    <message>
+        <source>High contrast colours</source>
+        <translation>Colori ad alto contrasto</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Load from Device</source>
+        <translation>Leggi dispositivo</translation>
+    </message>
+    <message>
+        <source>Load profiles from device</source>
+        <translation>Carica i profili dal dispositivo</translation>
+    </message>
+    <message>
+        <source>Save profiles to device</source>
+        <translation>Salva i profili sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Paste a switch configuration (not available)</source>
+        <translation>Incolla una configurazione del sensore (non disponibile)</translation>
+    </message>
+    <message>
+        <source>Serial port of the Veltra MX</source>
+        <translation>Porta seriale del Veltra MX</translation>
+    </message>
+    <message>
+        <source>Port of the Veltra MX</source>
+        <translation>Porta del Veltra MX</translation>
+    </message>
+    <message>
+        <source>No device</source>
+        <translation>Nessun dispositivo</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>No profiles yet.
+
+Connect a Veltra MX, or load a profile file.</source>
+        <translation>Ancora nessun profilo.
+
+Colleghi un Veltra MX o apra un file di profili.</translation>
+    </message>
+    <message>
+        <source>Add new profile</source>
+        <translation>Aggiungi un nuovo profilo</translation>
+    </message>
+    <message>
+        <source>Delete selected profile</source>
+        <translation>Elimina il profilo selezionato</translation>
+    </message>
+    <message>
+        <source>Move profile up</source>
+        <translation>Sposta il profilo in alto</translation>
+    </message>
+    <message>
+        <source>Move profile down</source>
+        <translation>Sposta il profilo in basso</translation>
+    </message>
+    <message>
+        <source>Profile Name:</source>
+        <translation>Nome del profilo:</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nome del profilo</translation>
+    </message>
+    <message>
+        <source>The adapter&apos;s display cannot show %1</source>
+        <translation>Il display dell&apos;adattatore non può mostrare %1</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Veltra MX and its switches</source>
+        <translation>Il Veltra MX e i suoi sensori</translation>
+    </message>
+    <message>
+        <source>Switch Motion:</source>
+        <translation>Movimento con sensore:</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Switch motion speed</source>
+        <translation>Velocità del movimento con sensore</translation>
+    </message>
+    <message>
+        <source>How fast the pointer moves</source>
+        <translation>Quanto velocemente si muove il puntatore</translation>
+    </message>
+    <message>
+        <source>Accel</source>
+        <translation>Accel.</translation>
+    </message>
+    <message>
+        <source>Switch motion acceleration</source>
+        <translation>Accelerazione del movimento con sensore</translation>
+    </message>
+    <message>
+        <source>How smoothly the pointer speeds up (0 = off)</source>
+        <translation>Quanto dolcemente accelera il puntatore (0 = disattivato)</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>Controllo successivo o precedente</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maiusc+Tab</translation>
+    </message>
+    <message>
+        <source>Leave a key field (Tab is captured there as a key)</source>
+        <translation>Uscire da un campo tasto (lì Tab viene acquisito come tasto)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Tab, Ctrl+Maiusc+Tab</translation>
+    </message>
+    <message>
+        <source>Press the focused button, switch socket or front button</source>
+        <translation>Premere il pulsante, la presa del sensore o il pulsante frontale attivo</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Spazio, Invio</translation>
+    </message>
+    <message>
+        <source>Choose in a list or field</source>
+        <translation>Scegliere in un elenco o in un campo</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Freccia su, Freccia giù</translation>
+    </message>
+    <message>
+        <source>Close the switch or input settings</source>
+        <translation>Chiudere le impostazioni del sensore o degli ingressi</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Save the diagnostics log for a support request</source>
+        <translation>Salvare il registro diagnostico per una richiesta di assistenza</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+L</source>
+        <translation>Ctrl+Maiusc+L</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Language, keyboard layout and colours</source>
+        <translation>Lingua, layout della tastiera e colori</translation>
+    </message>
+    <message>
+        <source>Settings: language, keyboard layout and colours</source>
+        <translation>Impostazioni: lingua, layout della tastiera e colori</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TOutputRow</name>
+    <message>
+        <source>Output:</source>
+        <translation>Uscita:</translation>
+    </message>
+    <message>
+        <source>Standard (BT/USB)</source>
+        <translation>Standard (BT/USB)</translation>
+    </message>
+    <message>
+        <source>Gamepad (USB)</source>
+        <translation>Gamepad (USB)</translation>
+    </message>
+    <message>
+        <source>Output mode</source>
+        <translation>Modalità di uscita</translation>
+    </message>
+    <message>
+        <source>BT</source>
+        <translation>BT</translation>
+    </message>
+    <message>
+        <source>Save power consumption by turning off</source>
+        <translation>Disattivi per risparmiare energia</translation>
+    </message>
+    <message>
+        <source>Bluetooth host</source>
+        <translation>Host Bluetooth</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Device 1</source>
+        <translation>Dispositivo 1</translation>
+    </message>
+    <message>
+        <source>Device 2</source>
+        <translation>Dispositivo 2</translation>
+    </message>
+    <message>
+        <source>Device 3</source>
+        <translation>Dispositivo 3</translation>
+    </message>
+    <message>
+        <source>Device 4</source>
+        <translation>Dispositivo 4</translation>
+    </message>
+    <message>
+        <source>Bluetooth host device</source>
+        <translation>Dispositivo host Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1944,324 @@ veltramx-cli does the same work from a shell or a script.
     <message>
         <source>The profiles are still being written to the Veltra MX. Try again when it is done.</source>
         <translation>I profili sono ancora in scrittura sul Veltra MX. Riprovi al termine.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSettingsWindow</name>
+    <message>
+        <source>German (Germany)</source>
+        <translation>Tedesco (Germania)</translation>
+    </message>
+    <message>
+        <source>English (United Kingdom)</source>
+        <translation>Inglese (Regno Unito)</translation>
+    </message>
+    <message>
+        <source>English (United States)</source>
+        <translation>Inglese (Stati Uniti)</translation>
+    </message>
+    <message>
+        <source>French (France)</source>
+        <translation>Francese (Francia)</translation>
+    </message>
+    <message>
+        <source>Spanish (Spain)</source>
+        <translation>Spagnolo (Spagna)</translation>
+    </message>
+    <message>
+        <source>Italian (Italy)</source>
+        <translation>Italiano (Italia)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Language of the window</source>
+        <translation>Lingua della finestra</translation>
+    </message>
+    <message>
+        <source>As the desktop (%1)</source>
+        <translation>Come il desktop (%1)</translation>
+    </message>
+    <message>
+        <source>Keyboard layout of the computer the Veltra MX is plugged into</source>
+        <translation>Layout della tastiera del computer a cui è collegato il Veltra MX</translation>
+    </message>
+    <message>
+        <source>The Veltra MX sends keys, not letters: the computer it is plugged into turns them into letters by its own keyboard layout. Choose that layout here, so that the key names and typed texts shown here are what that computer will type.</source>
+        <translation>Il Veltra MX invia tasti, non lettere: il computer a cui è collegato li trasforma in lettere secondo il proprio layout della tastiera. Scelga qui quel layout, così i nomi dei tasti e i testi mostrati qui corrisponderanno a ciò che quel computer scriverà.</translation>
+    </message>
+    <message>
+        <source>Keyboard layout of the target computer</source>
+        <translation>Layout della tastiera del computer di destinazione</translation>
+    </message>
+    <message>
+        <source>As the language of the window</source>
+        <translation>Come la lingua della finestra</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contrasto elevato</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TShortcutHelpWindow</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Everything in the window can be reached with the keyboard.</source>
+        <translation>Tutto nella finestra è raggiungibile con la tastiera.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSpinBox</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Diminuisci: %1</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Aumenta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TSwitchPanel</name>
+    <message>
+        <source>Close the switch settings (Escape)</source>
+        <translation>Chiudi le impostazioni del sensore (Esc)</translation>
+    </message>
+    <message>
+        <source>Close switch settings</source>
+        <translation>Chiudi le impostazioni del sensore</translation>
+    </message>
+    <message>
+        <source>Switch Configuration</source>
+        <translation>Configurazione dei sensori</translation>
+    </message>
+    <message>
+        <source>Activation:</source>
+        <translation>Attivazione:</translation>
+    </message>
+    <message>
+        <source>Short press</source>
+        <translation>Pressione breve</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Pressione lunga</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Attivazione</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Switch %1 type</source>
+        <translation>Tipo del sensore %1</translation>
+    </message>
+    <message>
+        <source>Key combination of switch %1</source>
+        <translation>Combinazione di tasti del sensore %1</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TformSysInfo</name>
+    <message>
+        <source>Device information</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Profile storage in use</source>
+        <translation>Memoria dei profili in uso</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Device Information</source>
+        <translation>Informazioni sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Update Veltra MX available</source>
+        <translation>Aggiornamento del Veltra MX disponibile</translation>
+    </message>
+    <message>
+        <source>Profile storage</source>
+        <translation>Memoria dei profili</translation>
+    </message>
+    <message>
+        <source>Main System</source>
+        <translation>Sistema principale</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Build type</source>
+        <translation>Tipo di build</translation>
+    </message>
+    <message>
+        <source>Build time</source>
+        <translation>Data di build</translation>
+    </message>
+    <message>
+        <source>Profile format</source>
+        <translation>Formato del profilo</translation>
+    </message>
+    <message>
+        <source>USB Host Subsystem</source>
+        <translation>Sottosistema host USB</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>FW version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Storage error %1</source>
+        <translation>Errore di memoria %1</translation>
+    </message>
+    <message>
+        <source>Storage info n/a</source>
+        <translation>Info memoria non disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmSetupWizard</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Profile set</source>
+        <translation>Set di profili</translation>
+    </message>
+    <message>
+        <source>Device Setup</source>
+        <translation>Configurazione del dispositivo</translation>
+    </message>
+    <message>
+        <source>Device reports no profile set. Select language and load a factory profile set.</source>
+        <translation>Il dispositivo non segnala alcun set di profili. Scelga la lingua e carichi un set di profili di fabbrica.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Factory profile (device)</source>
+        <translation>Profilo di fabbrica (dispositivo)</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmSpecial</name>
+    <message>
+        <source>Progress of the update</source>
+        <translation>Avanzamento dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Advanced functions</source>
+        <translation>Funzioni avanzate</translation>
+    </message>
+    <message>
+        <source>Print Profiles</source>
+        <translation>Stampa profili</translation>
+    </message>
+    <message>
+        <source>Print profile configuration (pdf)</source>
+        <translation>Stampa la configurazione dei profili (PDF)</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Device Restart</source>
+        <translation>Riavvia il dispositivo</translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation>Ripristino di fabbrica</translation>
+    </message>
+    <message>
+        <source>Update USBH</source>
+        <translation>Aggiorna USBH</translation>
+    </message>
+    <message>
+        <source>Choose firmware file (ZIP or BIN)</source>
+        <translation>Scegli il file del firmware (ZIP o BIN)</translation>
+    </message>
+    <message>
+        <source>Firmware package (*.zip);;Binary image (*.bin);;All files (*)</source>
+        <translation>Pacchetto firmware (*.zip);;Immagine binaria (*.bin);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Reset the device to its factory settings?
+All profiles on the device will be replaced.</source>
+        <translation>Ripristinare le impostazioni di fabbrica del dispositivo?
+Tutti i profili del dispositivo verranno sostituiti.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::TfrmWebUpdate</name>
+    <message>
+        <source>Download progress</source>
+        <translation>Avanzamento del download</translation>
     </message>
 </context>
 </TS>
