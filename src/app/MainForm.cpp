@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -24,6 +22,7 @@
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
 #include "i18n/DataFiles.h"
+#include "i18n/InterfaceLanguage.h"
 #include "i18n/LocalisationStart.h"
 #include "i18n/TextCatalogue.h"
 #include "i18n/ThemeSetting.h"
@@ -32,6 +31,7 @@
 #include "ui/Icons.h"
 #include "ui/KeyCaptureEdit.h"
 #include "ui/LiveStatus.h"
+#include "ui/SettingsWindow.h"
 #include "ui/ShortcutHelpWindow.h"
 #include "ui/SpinBox.h"
 #include "ui/Theme.h"
@@ -80,8 +80,6 @@ QString ShortcutText(const QAction* action) { return action->shortcut().toString
 
 TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Mainform");
-    // "[*]" is where Qt shows the mark of unsaved changes.
-    setWindowTitle(tr("Veltra MX Configurator") + QStringLiteral("[*]"));
     setMinimumSize(MinimumSize);
     FitToScreen();
 
@@ -89,6 +87,33 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     FTexts.Categories = [this]() -> const std::vector<TConsumerCategory>& { return I18n.Categories(); };
     FTexts.ProfileEntries = [this] { return FEditor.EntryTexts(); };
 
+    FLiveStatus = new TLiveStatus(this);
+    statusBar()->addWidget(FLiveStatus, 1);
+    FConnectionState = new QLabel(this);
+    FConnectionState->setObjectName("ConnectionState");
+    FConnectionState->setProperty("class", "Hint");
+    statusBar()->addPermanentWidget(FConnectionState);
+    connect(&theme::Changes(), &theme::TThemeChanges::changed, this, [this] {
+        ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
+        if (FSettingsWindow) FSettingsWindow->ShowChoices(ChosenLanguage(), ChosenLayout(), theme::CurrentChoice());
+        ShowDerivedState();
+    });
+
+    SetDialogs({});
+    WireEditor();
+    // The language is in place before the first control gets its text.
+    StartLocalisation();
+    BuildInterface();
+    LogRecordSizes();
+    UpdateConnectionState();
+    StartScanner(FScanClock);
+}
+
+void TMainform::BuildInterface() {
+    FBuiltLanguage = CurrentInterfaceLanguage();
+    // "[*]" is where Qt shows the mark of unsaved changes.
+    setWindowTitle(tr("Veltra MX Configurator") + QStringLiteral("[*]"));
+    statusBar()->setAccessibleName(tr("Status"));
     CreateActions();
     auto* central = new QWidget(this);
     auto* root = new QVBoxLayout(central);
@@ -124,6 +149,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     MemoLog->setReadOnly(true);
     MemoLog->setMaximumHeight(140);
     MemoLog->hide();
+    MemoLog->setPlainText(FLogLines.join(QLatin1Char('\n')));
     root->addWidget(MemoLog);
     setCentralWidget(central);
 
@@ -132,28 +158,49 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     auto* escape =
         new QShortcut(QKeySequence(Qt::Key_Escape), Layout_Panels, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &TMainform::ClosePanels);
-
-    FLiveStatus = new TLiveStatus(this);
-    statusBar()->setAccessibleName(tr("Status"));
-    statusBar()->addWidget(FLiveStatus, 1);
-    FConnectionState = new QLabel(tr("No Veltra MX connected"), this);
-    FConnectionState->setObjectName("ConnectionState");
-    FConnectionState->setProperty("class", "Hint");
-    statusBar()->addPermanentWidget(FConnectionState);
     FRegions = {bar, profiles, FOutputRow, FDeviceArea, Layout_Panels};
-    connect(&theme::Changes(), &theme::TThemeChanges::changed, this, [this] {
-        ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
-        ShowDerivedState();
-    });
+    FConnectionState->setText(tr("No Veltra MX connected"));
 
-    SetDialogs({});
-    WireEditor();
-    StartLocalisation();
-    LogRecordSizes();
+    HandKeyMappingToPanels();
+    MirrorEntries();
     ShowActiveProfile();
-    UpdateConnectionState();
     ActionList1Update();
-    StartScanner(FScanClock);
+}
+
+void TMainform::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && centralWidget() && !FRebuildPending) {
+        // Once the translators are all in place, and with no control of the old interface
+        // on the call stack.
+        FRebuildPending = true;
+        QMetaObject::invokeMethod(this, &TMainform::RebuildInterface, Qt::QueuedConnection);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TMainform::RebuildInterface() {
+    FRebuildPending = false;
+    if (CurrentInterfaceLanguage() == FBuiltLanguage) return;
+    // The controls are made anew with the texts of the new language; what they show comes
+    // from the editor, so only what is open and where the keyboard was need carrying over.
+    const bool switchPanel = !Layout_Panels->isHidden() && !FSwitchPanel->isHidden();
+    const bool inputPanel = !Layout_Panels->isHidden() && !FInputPanel->isHidden();
+    const int shownSwitch = FSwitchPanel->CurrentSwitchIndex();
+    const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
+    const auto oldActions = findChildren<QAction*>(Qt::FindDirectChildrenOnly);
+    delete takeCentralWidget();
+    for (QAction* action : oldActions) {
+        removeAction(action);
+        delete action;
+    }
+    BuildInterface();
+    if (switchPanel) {
+        ShowSwitchPanel();
+        SelectSwitch(shownSwitch);
+    } else if (inputPanel) {
+        ToggleInputPanel();
+    }
+    UpdateConnectionState();
+    if (QWidget* again = focused.isEmpty() ? nullptr : findChild<QWidget*>(focused)) again->setFocus();
 }
 
 TMainform::~TMainform() {
@@ -196,15 +243,15 @@ void TMainform::CreateActions() {
                               tr("High contrast colours"));
     ActionHighContrast->setCheckable(true);
     ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
-    // Ctrl+Alt+S: the carer's way to switch scanning on and off; no key of its own in Qt.
-    ActionScanning = make("ActionScanning", TIcon::Scanning, tr("Switch scanning"), tr("Switch scanning on or off"),
+    // Qt names no standard key for settings on every desktop; Ctrl+Comma is the common one.
+    ActionSettings =
+        make("ActionSettings", TIcon::Settings, tr("Settings"), tr("Language, keyboard layout and colours"),
+             tr("Settings: language, keyboard layout and colours"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)});
+    // Ctrl+Alt+S: the carer's way to switch scanning on and off; Qt names no key for it.
+    ActionScanning = make("ActionScanning", TIcon::Settings, tr("Switch scanning"), tr("Switch scanning on or off"),
                           tr("Switch scanning"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)});
     ActionScanning->setCheckable(true);
-    // The toolbar has no room left at the window's minimum width; the settings window will hold
-    // this section, until then it is a dialog of its own.
-    ActionScanSettings =
-        make("ActionScanSettings", TIcon::Scanning, tr("Scanning settings"), tr("Switch scanning settings"),
-             tr("Switch scanning settings"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S)});
+    ActionScanning->setChecked(FScanner && FScanner->Settings().Enabled);
     ActionHelp = make("ActionHelp", TIcon::Help, tr("Keyboard shortcuts"), tr("Keyboard shortcuts"),
                       tr("Keyboard shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents));
     ActionLoadfromVeltra =
@@ -227,12 +274,12 @@ void TMainform::CreateActions() {
     connect(ActionSaveProfilestoVeltra, &QAction::triggered, &FEditor, &TProfileListEditor::SaveAllProfilesToDevice);
     connect(ActionHighContrast, &QAction::toggled, this, &TMainform::HighContrastToggled);
     connect(ActionHelp, &QAction::triggered, this, &TMainform::ShowShortcutHelp);
+    connect(ActionSettings, &QAction::triggered, this, &TMainform::ShowSettings);
     connect(ActionScanning, &QAction::triggered, this, [this](bool on) {
         scanning::TScanSettings settings = FScanner->Settings();
         settings.Enabled = on;
         SetScanSettings(settings);
     });
-    connect(ActionScanSettings, &QAction::triggered, this, &TMainform::ShowScanSettings);
 }
 
 void TMainform::BuildToolbar(QWidget* bar) {
@@ -280,6 +327,9 @@ void TMainform::BuildToolbar(QWidget* bar) {
     auto* contrast = ToolButton(ActionHighContrast, bar);
     contrast->setObjectName("HighContrastButton");
     row->addWidget(contrast);
+    auto* settings = ToolButton(ActionSettings, bar);
+    settings->setObjectName("SettingsButton");
+    row->addWidget(settings);
     auto* help = ToolButton(ActionHelp, bar);
     help->setObjectName("HelpButton");
     row->addWidget(help);
@@ -564,18 +614,26 @@ void TMainform::ShowSaveToDeviceOutcome(TSaveToDeviceOutcome outcome, const QStr
     FLiveStatus->Announce(tr("Saved to Veltra MX: read back and verified."));
 }
 
+void TMainform::HandKeyMappingToPanels() {
+    if (!FInputPanel) return;
+    for (TKeyCaptureEdit* key : {FInputPanel->KeyComboMC(), FInputPanel->KeyComboJMC()}) {
+        key->SetDisplayLang(I18n.Lang2());
+        key->SetKeyMappingList(FKeyMapping);
+    }
+    if (TKeyCaptureEdit* key = FSwitchPanel->KeyComboEdit()) key->SetKeyMappingList(FKeyMapping);
+}
+
 void TMainform::StartLocalisation() {
-    I18n.SetOnApplyUI([this](const QString& lang) {
-        FInputPanel->KeyComboMC()->SetDisplayLang(lang);
-        FInputPanel->KeyComboJMC()->SetDisplayLang(lang);
+    // A new language rebuilds the controls (changeEvent); the key names follow with them.
+    I18n.SetOnApplyUI([this](const QString&) {
+        UseInterfaceLanguage(I18n.LangTag());
+        HandKeyMappingToPanels();
     });
     I18n.SetOnReloadKeymap([this](const QString& fileName) {
         auto mapping = std::make_shared<TKeyMappingList>();
         mapping->LoadFromJSON(fileName);
         FKeyMapping = std::move(mapping);
-        FInputPanel->KeyComboMC()->SetKeyMappingList(FKeyMapping);
-        FInputPanel->KeyComboJMC()->SetKeyMappingList(FKeyMapping);
-        if (TKeyCaptureEdit* key = FSwitchPanel->KeyComboEdit()) key->SetKeyMappingList(FKeyMapping);
+        HandKeyMappingToPanels();
     });
     // A damaged settings or data file must not stop the program; it runs with the defaults.
     veltramx::StartLocalisation(I18n, [this](const QString& line) {
@@ -591,7 +649,10 @@ void TMainform::LogRecordSizes() {
     AppendLog(QStringLiteral("Size of TProfile:  %1").arg(sizeof(TProfile)));
 }
 
-void TMainform::AppendLog(const QString& line) { MemoLog->appendPlainText(line); }
+void TMainform::AppendLog(const QString& line) {
+    FLogLines.append(line);
+    if (MemoLog) MemoLog->appendPlainText(line);
+}
 
 void TMainform::SetPorts(const QStringList& ports) {
     const QSignalBlocker quiet(ComboBoxPorts);
@@ -600,7 +661,9 @@ void TMainform::SetPorts(const QStringList& ports) {
     ComboBoxPorts->setCurrentIndex(ports.isEmpty() ? -1 : 0);
 }
 
-QStringList TMainform::LogLines() const { return MemoLog->toPlainText().split('\n', Qt::SkipEmptyParts); }
+QStringList TMainform::LogLines() const {
+    return FLogLines.join(QLatin1Char('\n')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 QString TMainform::ProfileFolder() {
     const QString folder =
@@ -814,6 +877,7 @@ void TMainform::SetScanClock(scanning::IScanClock& clock) { StartScanner(clock);
 void TMainform::SetScanSettings(const scanning::TScanSettings& settings) {
     FScanner->SetSettings(settings);
     ActionScanning->setChecked(settings.Enabled);
+    if (FScanPanel) FScanPanel->SetSettings(settings);
     try {
         scanning::SaveScanSettings(I18n.SettingsPath(), settings);
     } catch (const std::exception& e) {
@@ -822,25 +886,11 @@ void TMainform::SetScanSettings(const scanning::TScanSettings& settings) {
     }
 }
 
-void TMainform::ShowScanSettings() {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Switch scanning"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* panel = new scanning::TScanSettingsPanel(&dialog);
-    panel->SetSettings(FScanner->Settings());
-    connect(panel, &scanning::TScanSettingsPanel::settingsChanged, this, &TMainform::SetScanSettings);
-    layout->addWidget(panel);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.exec();
-}
-
 TShortcutHelpWindow::TEntries TMainform::ShortcutEntries() const {
     TShortcutHelpWindow::TEntries entries;
     for (const QAction* action :
          {ActionSaveProfile, ActionLoadProfiles, ActionUndo, ActionRedo, ActionPrintConfiguration, ActionLoadfromVeltra,
-          ActionSaveProfilestoVeltra, ActionScanning, ActionScanSettings, ActionHelp})
+          ActionSaveProfilestoVeltra, ActionSettings, ActionScanning, ActionHelp})
         entries.append({action->property("spokenName").toString(), ShortcutText(action)});
     entries.append({tr("Next or previous control"), tr("Tab, Shift+Tab")});
     entries.append({tr("Leave a key field (Tab is captured there as a key)"), tr("Ctrl+Tab, Ctrl+Shift+Tab")});
@@ -849,6 +899,71 @@ TShortcutHelpWindow::TEntries TMainform::ShortcutEntries() const {
     entries.append({tr("Close the switch or input settings"), tr("Escape")});
     entries.append({tr("Save the diagnostics log for a support request"), tr("Ctrl+Shift+L")});
     return entries;
+}
+
+QString TMainform::ChosenLanguage() const { return I18n.LanguageChosen() ? I18n.Lang2() : QString(); }
+
+QString TMainform::ChosenLayout() const { return I18n.KeyboardLayoutChosen() ? I18n.KeyboardLayoutFile() : QString(); }
+
+TSettingsWindow* TMainform::ShowSettings() {
+    if (!FSettingsWindow) {
+        FSettingsWindow = new TSettingsWindow(this);
+        connect(FSettingsWindow, &TSettingsWindow::languageChosen, this, &TMainform::ChooseLanguage);
+        FScanPanel = new scanning::TScanSettingsPanel;
+        connect(FScanPanel, &scanning::TScanSettingsPanel::settingsChanged, this, &TMainform::SetScanSettings);
+        FSettingsWindow->AddSection(FScanPanel);
+        connect(FSettingsWindow, &TSettingsWindow::layoutChosen, this, &TMainform::ChooseLayout);
+        connect(FSettingsWindow, &TSettingsWindow::themeChosen, this,
+                [this](TThemeChoice choice) { HighContrastToggled(choice == TThemeChoice::HighContrast); });
+    }
+    FSettingsWindow->ShowChoices(ChosenLanguage(), ChosenLayout(), theme::CurrentChoice());
+    FScanPanel->SetSettings(FScanner->Settings());
+    FSettingsWindow->show();
+    FSettingsWindow->raise();
+    FSettingsWindow->activateWindow();
+    return FSettingsWindow;
+}
+
+void TMainform::ChooseLanguage(const QString& lang2) {
+    if (lang2.isEmpty())
+        I18n.FollowDesktopLanguage();
+    else
+        I18n.SetLanguage(lang2);
+    if (!I18n.KeyboardLayoutChosen()) I18n.SetKeyboardLayoutByLocale(I18n.LangTag());
+    ApplyChosenSettings();
+}
+
+void TMainform::ChooseLayout(const QString& layoutFile) {
+    if (layoutFile.isEmpty())
+        I18n.SetKeyboardLayoutByLocale(I18n.LangTag());
+    else
+        I18n.SetKeyboardLayoutFile(layoutFile);
+    ApplyChosenSettings();
+}
+
+void TMainform::ApplyChosenSettings() {
+    // The choice holds in this window even when the file cannot keep it for the next start.
+    try {
+        I18n.SaveSettings();
+    } catch (const std::exception& e) {
+        FDialogs.Message(QString::fromUtf8(e.what()));
+    }
+    const auto warn = [this](const QString& file, const std::exception& e) {
+        AppendLog(QStringLiteral("Localisation: %1: %2").arg(file, QString::fromUtf8(e.what())));
+    };
+    I18n.ApplyUI();
+    try {
+        I18n.ApplyKeymap();
+    } catch (const std::exception& e) {
+        warn(I18n.KeyboardLayoutFile(), e);
+    }
+    try {
+        I18n.ApplyConsumerLabels();
+    } catch (const std::exception& e) {
+        warn(I18n.ConsumerKeysFile(), e);
+    }
+    // Key names and catalogue texts on the switches follow the new layout and language.
+    if (FSwitchPanel) RefreshFromActiveProfile();
 }
 
 void TMainform::ShowShortcutHelp() {

@@ -1,11 +1,12 @@
 #include "i18n/SettingsFile.h"
 
+#include "profile/FileAccess.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include "profile/FileAccess.h"
 
 namespace veltramx {
 
@@ -15,14 +16,14 @@ QString UserSettingsPath() {
 }
 
 TJson ReadSettingsDocument(const QString& path) {
-    if (!QFileInfo(path).isFile()) return TJson::value_t::discarded;
-    const std::string text = ReadTextFile(path);
-    try {
-        return ParseDataDocument(text);
-    } catch (const EDataFileError&) {
-        // Read, but not a document: its readers fall back to their defaults.
-        return TJson::value_t::discarded;
-    }
+    if (!QFileInfo::exists(path)) return TJson::value_t::discarded;
+    return ParseDataDocument(ReadTextFile(path));
+}
+
+TJson& SettingsGroup(TJson& document, const char* name) {
+    TJson& group = document[name];
+    if (!group.is_object()) group = TJson::object();
+    return group;
 }
 
 void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& document)>& change) {
@@ -30,19 +31,26 @@ void UpdateSettingsDocument(const QString& path, const std::function<void(TJson&
     try {
         document = ReadSettingsDocument(path);
     } catch (const EDataFileError&) {
-        // An unreadable document is replaced; the change must not be lost with it.
+        // A damaged document is replaced; the change must not be lost with it.
         document = TJson::value_t::discarded;
     }
     if (!document.is_object()) document = TJson::object();
     change(document);
     const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
 
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": cannot create its folder");
+    const auto fail = [](const QString& reason) {
+        throw EDataFileError(QCoreApplication::translate("SettingsFile", "The settings could not be saved: %1")
+                                 .arg(reason)
+                                 .toStdString());
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        fail(QCoreApplication::translate("SettingsFile", "the folder %1 cannot be created").arg(folder));
+    // The old document stays in place until the new one is complete.
     try {
         WriteFileAtomically(QFile::encodeName(path).toStdString(), text);
     } catch (const EFileError& e) {
-        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": " + e.what());
+        fail(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.Reason())));
     }
 }
 

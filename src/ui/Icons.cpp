@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace veltramx::icons {
 
 namespace {
@@ -118,11 +120,12 @@ void Draw(QPainter& p, TIcon icon) {
         }
         p.drawPoint(QPointF(12, 17.5));
         break;
-    case TIcon::Scanning:
-        // Three rows of cells, the middle one framed: the highlight of switch scanning.
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column) p.drawPoint(QPointF(6 + 6 * column, 5 + 7 * row));
-        p.drawRoundedRect(QRectF(2.5, 8.5, 19, 7), 2, 2);
+    case TIcon::Settings:
+        // Three sliders, each with its knob.
+        for (const auto& [y, x] : {std::pair{6.0, 15.0}, std::pair{12.0, 8.0}, std::pair{18.0, 13.0}}) {
+            line({{3, y}, {21, y}});
+            p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+        }
         break;
     }
 }

@@ -23,7 +23,7 @@ enum class TIcon {
     Down,
     Contrast,
     Help,
-    Scanning
+    Settings
 };
 
 QIcon Make(TIcon icon);

@@ -44,18 +44,16 @@ QMessageBox* MakeMessageBox(QMessageBox::Icon icon, const QString& title, const 
 
 TfrmSpecial::TfrmSpecial(TMaintenanceActions& actions, QWidget* parent) : QDialog(parent), FActions(actions) {
     setObjectName(QStringLiteral("TfrmSpecial"));
-    setWindowTitle(QStringLiteral("Advanced functions"));
+    setWindowTitle(tr("Advanced functions"));
     setFixedSize(ClientWidth, ClientHeight);
     setModal(false);
 
-    Action_PrintConfiguration =
-        MakeAction(QStringLiteral("Action_PrintConfiguration"), QStringLiteral("Print Profiles"),
-                   QStringLiteral("Print profile configuration (pdf)"));
-    Action_FirmwareUpdate = MakeAction(QStringLiteral("Action_FirmwareUpdate"), QStringLiteral("Firmware Update"), {});
-    Action_RestartDevice = MakeAction(QStringLiteral("Action_RestartDevice"), QStringLiteral("Device Restart"), {});
-    Action_FactoryReset = MakeAction(QStringLiteral("Action_FactoryReset"), QStringLiteral("Factory Reset"), {});
-    Action_FirmwareUpdate_VNC2 =
-        MakeAction(QStringLiteral("Action_FirmwareUpdate_VNC2"), QStringLiteral("Update USBH"), {});
+    Action_PrintConfiguration = MakeAction(QStringLiteral("Action_PrintConfiguration"), tr("Print Profiles"),
+                                           tr("Print profile configuration (pdf)"));
+    Action_FirmwareUpdate = MakeAction(QStringLiteral("Action_FirmwareUpdate"), tr("Firmware Update"), {});
+    Action_RestartDevice = MakeAction(QStringLiteral("Action_RestartDevice"), tr("Device Restart"), {});
+    Action_FactoryReset = MakeAction(QStringLiteral("Action_FactoryReset"), tr("Factory Reset"), {});
+    Action_FirmwareUpdate_VNC2 = MakeAction(QStringLiteral("Action_FirmwareUpdate_VNC2"), tr("Update USBH"), {});
 
     connect(Action_PrintConfiguration, &QAction::triggered, this, &TfrmSpecial::printConfigurationRequested);
     connect(Action_FirmwareUpdate, &QAction::triggered, this, &TfrmSpecial::Action_FirmwareUpdateExecute);
@@ -114,9 +112,8 @@ QAction* TfrmSpecial::MakeAction(const QString& objectName, const QString& capti
 }
 
 QString TfrmSpecial::ChooseFirmwareFile(QWidget* owner, const QString& folder) {
-    return QFileDialog::getOpenFileName(
-        owner, QStringLiteral("Choose firmware file (ZIP or BIN)"), folder,
-        QStringLiteral("Firmware package (*.zip);;Binary image (*.bin);;All files (*)"));
+    return QFileDialog::getOpenFileName(owner, tr("Choose firmware file (ZIP or BIN)"), folder,
+                                        tr("Firmware package (*.zip);;Binary image (*.bin);;All files (*)"));
 }
 
 void TfrmSpecial::showEvent(QShowEvent* event) {
@@ -155,10 +152,10 @@ void TfrmSpecial::Action_FirmwareUpdateExecute() {
 
 void TfrmSpecial::Action_FactoryResetExecute() {
     // A reset replaces every profile on the device; a slipped click must not cost them.
-    const std::unique_ptr<QMessageBox> question(MakeMessageBox(
-        QMessageBox::Warning, QStringLiteral("Factory Reset"),
-        QStringLiteral("Reset the device to its factory settings?\nAll profiles on the device will be replaced."),
-        QMessageBox::Yes | QMessageBox::No, this));
+    const std::unique_ptr<QMessageBox> question(
+        MakeMessageBox(QMessageBox::Warning, tr("Factory Reset"),
+                       tr("Reset the device to its factory settings?\nAll profiles on the device will be replaced."),
+                       QMessageBox::Yes | QMessageBox::No, this));
     question->setDefaultButton(QMessageBox::No);
     if (question->exec() != QMessageBox::Yes) return;
     FActions.Action_FactoryResetExecute();

@@ -21,6 +21,7 @@
 #include "support/QtApp.h"
 #include "ui/KeyCaptureEdit.h"
 #include "ui/MaintenanceWindow.h"
+#include "ui/SettingsWindow.h"
 #include "ui/SetupWizard.h"
 #include "ui/ShortcutHelpWindow.h"
 #include "ui/SysInfoWindow.h"
@@ -90,17 +91,10 @@ TEST_P(AccessibilityTest, SecondaryWindows) {
     ExpectAccessible(&help, "keyboard shortcuts");
     help.hide();
 
-    // Switch scanning: its settings and its two boards.
-    bool scanning = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* settings = QApplication::activeModalWidget();
-        if (!settings) return;
-        ExpectAccessible(settings, "switch scanning settings");
-        scanning = true;
-        static_cast<QDialog*>(settings)->reject();
-    });
-    window.findChild<QAction*>("ActionScanSettings")->trigger();
-    EXPECT_TRUE(scanning);
+    // The settings with the switch scanning section, and the two scanning boards.
+    QWidget* settings = window.ShowSettings();
+    ExpectAccessible(settings, "settings");
+    settings->hide();
     auto* characters =
         new scanning::TCharacterBoard(window.findChild<QLineEdit*>("EditProfileName"), window.KeyMapping().get());
     ExpectAccessible(characters, "character board");

@@ -156,7 +156,7 @@ TEST(FwUpdateRunner, MissingExecutableRaisesWithSystemText) {
         FAIL() << "no exception";
     } catch (const ERunnerStartError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Start fehlgeschlagen (/nonexistent/mcumgr-client): No such file or directory");
+                  "Could not start /nonexistent/mcumgr-client: No such file or directory");
     }
     EXPECT_FALSE(called);
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,40 +28,39 @@ QList<int> SwitchKeys() {
 TScanSettingsPanel::TScanSettingsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ScanSettingsPanel"));
     auto* layout = new QVBoxLayout(this);
-    FEnabled = new QCheckBox(tr("Switch scanning"), this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FEnabled = new QCheckBox(this);
     FEnabled->setObjectName(QStringLiteral("ScanEnabled"));
-    FEnabled->setAccessibleDescription(
-        tr("The highlight walks through the window and the user's switches move it and select"));
     layout->addWidget(FEnabled);
 
     auto* form = new QFormLayout;
     FMode = new QComboBox(this);
     FMode->setObjectName(QStringLiteral("ScanMode"));
-    FMode->addItem(tr("Automatic: the highlight moves by itself, one switch selects"));
-    FMode->addItem(tr("Step: one switch moves the highlight, a second one selects"));
-    FMode->setAccessibleName(tr("Scanning mode"));
-    form->addRow(tr("Mode:"), FMode);
+    FMode->addItems({QString(), QString()});
+    FModeCaption = new QLabel(this);
+    form->addRow(FModeCaption, FMode);
 
     FInterval = new QDoubleSpinBox(this);
     FInterval->setObjectName(QStringLiteral("ScanInterval"));
     FInterval->setRange(TScanSettings::MinIntervalMs / 1000.0, TScanSettings::MaxIntervalMs / 1000.0);
     FInterval->setDecimals(1);
     FInterval->setSingleStep(0.1);
-    FInterval->setSuffix(tr(" s"));
     // Up and Down (and the scan's own steps) change it; small arrow buttons would be hard to hit.
     FInterval->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    FInterval->setAccessibleName(tr("Time the highlight stays on each item"));
-    form->addRow(tr("Interval:"), FInterval);
+    FIntervalCaption = new QLabel(this);
+    form->addRow(FIntervalCaption, FInterval);
 
-    FSelectKey = MakeKeyBox(tr("Key of the select switch"));
+    FSelectKey = MakeKeyBox();
     FSelectKey->setObjectName(QStringLiteral("ScanSelectKey"));
-    form->addRow(tr("Select switch:"), FSelectKey);
-    FMoveKey = MakeKeyBox(tr("Key of the move switch (step scanning)"));
+    FSelectKeyCaption = new QLabel(this);
+    form->addRow(FSelectKeyCaption, FSelectKey);
+    FMoveKey = MakeKeyBox();
     FMoveKey->setObjectName(QStringLiteral("ScanMoveKey"));
-    form->addRow(tr("Move switch:"), FMoveKey);
+    FMoveKeyCaption = new QLabel(this);
+    form->addRow(FMoveKeyCaption, FMoveKey);
     layout->addLayout(form);
 
-    FSound = new QCheckBox(tr("Short sound on each step"), this);
+    FSound = new QCheckBox(this);
     FSound->setObjectName(QStringLiteral("ScanSound"));
     layout->addWidget(FSound);
 
@@ -69,7 +69,6 @@ TScanSettingsPanel::TScanSettingsPanel(QWidget* parent) : QWidget(parent) {
     FHint->setProperty("class", "Hint");
     FHint->setWordWrap(true);
     layout->addWidget(FHint);
-    layout->addStretch(1);
 
     connect(FEnabled, &QCheckBox::toggled, this, &TScanSettingsPanel::ReadControls);
     connect(FSound, &QCheckBox::toggled, this, &TScanSettingsPanel::ReadControls);
@@ -77,15 +76,42 @@ TScanSettingsPanel::TScanSettingsPanel(QWidget* parent) : QWidget(parent) {
     connect(FInterval, &QDoubleSpinBox::valueChanged, this, &TScanSettingsPanel::ReadControls);
     connect(FSelectKey, &QComboBox::currentIndexChanged, this, &TScanSettingsPanel::ReadControls);
     connect(FMoveKey, &QComboBox::currentIndexChanged, this, &TScanSettingsPanel::ReadControls);
+    Retranslate();
     ShowSettings();
+}
+
+void TScanSettingsPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TScanSettingsPanel::Retranslate() {
+    // The settings window captions the section with its title.
+    setWindowTitle(tr("Switch scanning"));
+    FEnabled->setText(tr("Switch scanning"));
+    FEnabled->setAccessibleDescription(
+        tr("The highlight walks through the window and the user's switches move it and select"));
+    FMode->setItemText(0, tr("Automatic: the highlight moves by itself, one switch selects"));
+    FMode->setItemText(1, tr("Step: one switch moves the highlight, a second one selects"));
+    FMode->setAccessibleName(tr("Scanning mode"));
+    FModeCaption->setText(tr("Mode:"));
+    FInterval->setSuffix(tr(" s"));
+    FInterval->setAccessibleName(tr("Time the highlight stays on each item"));
+    FIntervalCaption->setText(tr("Interval:"));
+    FSelectKey->setAccessibleName(tr("Key of the select switch"));
+    FSelectKeyCaption->setText(tr("Select switch:"));
+    FMoveKey->setAccessibleName(tr("Key of the move switch (step scanning)"));
+    FMoveKeyCaption->setText(tr("Move switch:"));
+    for (QComboBox* box : {FSelectKey, FMoveKey})
+        for (int i = 0; i < box->count(); ++i) box->setItemText(i, KeyDisplayName(box->itemData(i).toInt()));
+    FSound->setText(tr("Short sound on each step"));
 }
 
 QString TScanSettingsPanel::HintText() const { return FHint->text(); }
 
-QComboBox* TScanSettingsPanel::MakeKeyBox(const QString& name) {
+QComboBox* TScanSettingsPanel::MakeKeyBox() {
     auto* box = new QComboBox(this);
-    for (int key : SwitchKeys()) box->addItem(KeyDisplayName(key), key);
-    box->setAccessibleName(name);
+    for (int key : SwitchKeys()) box->addItem(QString(), key);
     return box;
 }
 

@@ -34,8 +34,12 @@ public:
 signals:
     void settingsChanged(const TScanSettings& settings);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    QComboBox* MakeKeyBox(const QString& name);
+    QComboBox* MakeKeyBox();
+    void Retranslate();
     void ShowSettings();
     void ReadControls();
 
@@ -48,6 +52,7 @@ private:
     QComboBox* FMoveKey = nullptr;
     QCheckBox* FSound = nullptr;
     QLabel* FHint = nullptr;
+    QLabel *FModeCaption, *FIntervalCaption, *FSelectKeyCaption, *FMoveKeyCaption;
 };
 
 }  // namespace veltramx::scanning
