@@ -1483,7 +1483,7 @@ veltramx-cli erledigt dieselbe Arbeit in einer Shell oder einem Skript.
     </message>
     <message>
         <source>Enable Motion Control</source>
-        <translation>Bewegungssteuerung einschalten</translation>
+        <translation>Bewegungssteuerung</translation>
     </message>
     <message>
         <source>Motion control key</source>
@@ -1726,10 +1726,6 @@ veltramx-cli erledigt dieselbe Arbeit in einer Shell oder einem Skript.
     <message>
         <source>No device</source>
         <translation>Kein Gerät</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
     </message>
     <message>
         <source>Profiles</source>

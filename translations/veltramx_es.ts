@@ -1411,7 +1411,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>Input Configuration</source>
-        <translation>Configuración de entrada</translation>
+        <translation>Ajustes de entrada</translation>
     </message>
     <message>
         <source>Tremor filter</source>
@@ -1451,11 +1451,11 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>Disable Mouse Buttons</source>
-        <translation>Desactivar los botones del ratón</translation>
+        <translation>Bloquear botones del ratón</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Izquierdo</translation>
+        <translation>Izq.</translation>
     </message>
     <message>
         <source>Disable the left mouse button</source>
@@ -1463,7 +1463,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>Middle</source>
-        <translation>Central</translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Disable the middle mouse button</source>
@@ -1471,7 +1471,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>Right</source>
-        <translation>Derecho</translation>
+        <translation>Der.</translation>
     </message>
     <message>
         <source>Disable the right mouse button</source>
@@ -1483,7 +1483,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>Enable Motion Control</source>
-        <translation>Activar el control de movimiento</translation>
+        <translation>Control de movimiento</translation>
     </message>
     <message>
         <source>Motion control key</source>
@@ -1495,7 +1495,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>Enable Joystick Mode</source>
-        <translation>Activar el modo joystick</translation>
+        <translation>Modo joystick</translation>
     </message>
     <message>
         <source>Joystick mode key</source>
@@ -1507,7 +1507,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>While key is pressed</source>
-        <translation>Mientras se mantiene pulsada la tecla</translation>
+        <translation>Mientras se pulsa la tecla</translation>
     </message>
     <message>
         <source>Toggle on key press</source>
@@ -1553,7 +1553,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>Save to Device: %1.</source>
-        <translation>Guardar en el dispositivo: %1.</translation>
+        <translation>Envío al adaptador: %1.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1581,7 +1581,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>Save to Device</source>
-        <translation>Guardar en el dispositivo</translation>
+        <translation>Enviar al adaptador</translation>
     </message>
     <message>
         <source>Save to File…</source>
@@ -1701,7 +1701,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>Load from Device</source>
-        <translation>Leer el dispositivo</translation>
+        <translation>Leer el adaptador</translation>
     </message>
     <message>
         <source>Load profiles from device</source>
@@ -1725,11 +1725,7 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
     <message>
         <source>No device</source>
-        <translation>Ningún dispositivo</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Puerto:</translation>
+        <translation>Sin puerto</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -2071,7 +2067,7 @@ Conecte un Veltra MX o abra un archivo de perfiles.</translation>
     </message>
     <message>
         <source>Switch Configuration</source>
-        <translation>Configuración de los pulsadores</translation>
+        <translation>Ajustes del pulsador</translation>
     </message>
     <message>
         <source>Activation:</source>

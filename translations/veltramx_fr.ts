@@ -1411,7 +1411,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Input Configuration</source>
-        <translation>Configuration des entrées</translation>
+        <translation>Réglages des entrées</translation>
     </message>
     <message>
         <source>Tremor filter</source>
@@ -1419,7 +1419,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Enable Tremor Filter</source>
-        <translation>Activer le filtre anti-tremblements</translation>
+        <translation>Filtre anti-tremblements</translation>
     </message>
     <message>
         <source>Mouse Tremor Filter:</source>
@@ -1451,7 +1451,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Disable Mouse Buttons</source>
-        <translation>Désactiver les boutons de la souris</translation>
+        <translation>Bloquer les boutons souris</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1483,7 +1483,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Enable Motion Control</source>
-        <translation>Activer le contrôle du mouvement</translation>
+        <translation>Contrôle du mouvement</translation>
     </message>
     <message>
         <source>Motion control key</source>
@@ -1495,7 +1495,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Enable Joystick Mode</source>
-        <translation>Activer le mode joystick</translation>
+        <translation>Mode joystick</translation>
     </message>
     <message>
         <source>Joystick mode key</source>
@@ -1553,7 +1553,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Save to Device: %1.</source>
-        <translation>Enregistrer sur l&apos;appareil : %1.</translation>
+        <translation>Envoi à l&apos;appareil : %1.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1581,7 +1581,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Save to Device</source>
-        <translation>Enregistrer sur l&apos;appareil</translation>
+        <translation>Envoyer à l&apos;appareil</translation>
     </message>
     <message>
         <source>Save to File…</source>
@@ -1725,11 +1725,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>No device</source>
-        <translation>Aucun appareil</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Aucun port</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -2071,7 +2067,7 @@ Branchez un Veltra MX ou ouvrez un fichier de profils.</translation>
     </message>
     <message>
         <source>Switch Configuration</source>
-        <translation>Configuration des contacteurs</translation>
+        <translation>Réglages du contacteur</translation>
     </message>
     <message>
         <source>Activation:</source>

@@ -1411,7 +1411,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Input Configuration</source>
-        <translation>Configurazione degli ingressi</translation>
+        <translation>Impostazioni ingressi</translation>
     </message>
     <message>
         <source>Tremor filter</source>
@@ -1463,7 +1463,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Middle</source>
-        <translation>Centrale</translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Disable the middle mouse button</source>
@@ -1483,7 +1483,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Enable Motion Control</source>
-        <translation>Attiva il controllo del movimento</translation>
+        <translation>Controllo movimento</translation>
     </message>
     <message>
         <source>Motion control key</source>
@@ -1553,7 +1553,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Save to Device: %1.</source>
-        <translation>Salva sul dispositivo: %1.</translation>
+        <translation>Invio al dispositivo: %1.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1581,7 +1581,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Save to Device</source>
-        <translation>Salva sul dispositivo</translation>
+        <translation>Invia al dispositivo</translation>
     </message>
     <message>
         <source>Save to File…</source>
@@ -1725,11 +1725,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>No device</source>
-        <translation>Nessun dispositivo</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Porta:</translation>
+        <translation>Nessuna porta</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -2071,7 +2067,7 @@ Colleghi un Veltra MX o apra un file di profili.</translation>
     </message>
     <message>
         <source>Switch Configuration</source>
-        <translation>Configurazione dei sensori</translation>
+        <translation>Impostazioni sensore</translation>
     </message>
     <message>
         <source>Activation:</source>
