@@ -191,6 +191,8 @@ void TMainform::RebuildInterface() {
         delete action;
     }
     BuildInterface();
+    // Qt would show the new controls only on its next round of events.
+    centralWidget()->show();
     if (switchPanel) {
         ShowSwitchPanel();
         SelectSwitch(shownSwitch);
