@@ -1411,7 +1411,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Input Configuration</source>
-        <translation>Configurazione degli ingressi</translation>
+        <translation>Impostazioni ingressi</translation>
     </message>
     <message>
         <source>Tremor filter</source>
@@ -1463,7 +1463,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Middle</source>
-        <translation>Centrale</translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Disable the middle mouse button</source>
@@ -1483,7 +1483,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Enable Motion Control</source>
-        <translation>Attiva il controllo del movimento</translation>
+        <translation>Controllo movimento</translation>
     </message>
     <message>
         <source>Motion control key</source>
@@ -1553,7 +1553,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Save to Device: %1.</source>
-        <translation>Salva sul dispositivo: %1.</translation>
+        <translation>Invio al dispositivo: %1.</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1581,7 +1581,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>Save to Device</source>
-        <translation>Salva sul dispositivo</translation>
+        <translation>Invia al dispositivo</translation>
     </message>
     <message>
         <source>Save to File…</source>
@@ -1725,11 +1725,7 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
     <message>
         <source>No device</source>
-        <translation>Nessun dispositivo</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Porta:</translation>
+        <translation>Nessuna porta</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -1866,6 +1862,14 @@ Colleghi un Veltra MX o apra un file di profili.</translation>
     <message>
         <source>Settings: language, keyboard layout and colours</source>
         <translation>Impostazioni: lingua, layout della tastiera e colori</translation>
+    </message>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Scansione a sensori</translation>
+    </message>
+    <message>
+        <source>Switch scanning on or off</source>
+        <translation>Attiva o disattiva la scansione a sensori</translation>
     </message>
 </context>
 <context>
@@ -2071,7 +2075,7 @@ Colleghi un Veltra MX o apra un file di profili.</translation>
     </message>
     <message>
         <source>Switch Configuration</source>
-        <translation>Configurazione dei sensori</translation>
+        <translation>Impostazioni sensore</translation>
     </message>
     <message>
         <source>Activation:</source>
@@ -2262,6 +2266,241 @@ Tutti i profili del dispositivo verranno sostituiti.</translation>
     <message>
         <source>Download progress</source>
         <translation>Avanzamento del download</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::Items</name>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+    <message>
+        <source>%1 (now %2)</source>
+        <translation>%1 (ora %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TCharacterBoard</name>
+    <message>
+        <source>Character board</source>
+        <translation>Tastiera dei caratteri</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Lettera %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Cancella l&apos;ultimo carattere</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Maiuscole</translation>
+    </message>
+    <message>
+        <source>Capital letters on or off</source>
+        <translation>Maiuscole sì o no</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Space, delete, done</source>
+        <translation>Spazio, cancella, fatto</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Cifra %1</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message>
+        <source>Sign %1</source>
+        <translation>Segno %1</translation>
+    </message>
+    <message>
+        <source>Punctuation and signs</source>
+        <translation>Punteggiatura e segni</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added here.</source>
+        <translation>«%1» non può essere aggiunto qui.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TKeyBoard</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>AltGr</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Key board</source>
+        <translation>Tastiera dei tasti</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Tasti modificatori</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Tasto %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message>
+        <source>Character keys</source>
+        <translation>Tasti dei caratteri</translation>
+    </message>
+    <message>
+        <source>Named keys</source>
+        <translation>Tasti con nome</translation>
+    </message>
+    <message>
+        <source>Clear, done</source>
+        <translation>Svuota, fatto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Clear the key combination</source>
+        <translation>Svuota la combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanBoard</name>
+    <message>
+        <source>Chosen so far</source>
+        <translation>Scelto finora</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanSettingsPanel</name>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Scansione a sensori</translation>
+    </message>
+    <message>
+        <source>The highlight walks through the window and the user&apos;s switches move it and select</source>
+        <translation>La cornice percorre la finestra; i sensori dell&apos;utente la spostano e selezionano</translation>
+    </message>
+    <message>
+        <source>Automatic: the highlight moves by itself, one switch selects</source>
+        <translation>Automatica: la cornice avanza da sola, un sensore seleziona</translation>
+    </message>
+    <message>
+        <source>Step: one switch moves the highlight, a second one selects</source>
+        <translation>Passo passo: un sensore sposta la cornice, un secondo seleziona</translation>
+    </message>
+    <message>
+        <source>Scanning mode</source>
+        <translation>Modalità di scansione</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modalità:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Time the highlight stays on each item</source>
+        <translation>Tempo in cui la cornice resta su ogni elemento</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervallo:</translation>
+    </message>
+    <message>
+        <source>Key of the select switch</source>
+        <translation>Tasto del sensore di selezione</translation>
+    </message>
+    <message>
+        <source>Select switch:</source>
+        <translation>Sensore di selezione:</translation>
+    </message>
+    <message>
+        <source>Key of the move switch (step scanning)</source>
+        <translation>Tasto del sensore di avanzamento (passo passo)</translation>
+    </message>
+    <message>
+        <source>Move switch:</source>
+        <translation>Sensore di avanzamento:</translation>
+    </message>
+    <message>
+        <source>Short sound on each step</source>
+        <translation>Suono breve a ogni passo</translation>
+    </message>
+    <message>
+        <source>The select and the move switch need different keys; the change was not made.</source>
+        <translation>I sensori di selezione e di avanzamento richiedono tasti diversi; la modifica non è stata fatta.</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,8 @@ void TMainform::RebuildInterface() {
         delete action;
     }
     BuildInterface();
+    // Qt would show the new controls only on its next round of events.
+    centralWidget()->show();
     if (switchPanel) {
         ShowSwitchPanel();
         SelectSwitch(shownSwitch);
@@ -284,8 +286,8 @@ void TMainform::CreateActions() {
 
 void TMainform::BuildToolbar(QWidget* bar) {
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(6);
+    row->setContentsMargins(6, 6, 6, 6);
+    row->setSpacing(3);
     auto* copy = ToolButton(ActionSwitchCopy, bar);
     copy->setObjectName("Btn_CopySwitchConfig");
     row->addWidget(copy);
@@ -338,12 +340,13 @@ void TMainform::BuildToolbar(QWidget* bar) {
     ComboBoxPorts->setObjectName("ComboBoxPorts");
     ComboBoxPorts->setToolTip(tr("Serial port of the Veltra MX"));
     ComboBoxPorts->setAccessibleName(tr("Port of the Veltra MX"));
-    ComboBoxPorts->setMinimumWidth(130);
+    // Its width does not follow the longest port name; the open list shows them whole.
+    ComboBoxPorts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxPorts->setMinimumContentsLength(5);
     ComboBoxPorts->setPlaceholderText(tr("No device"));
     connect(ComboBoxPorts, &QComboBox::activated, this, [this] { emit portPicked(ComboBoxPorts->currentText()); });
-    auto* portCaption = new QLabel(tr("Port:"), bar);
-    portCaption->setBuddy(ComboBoxPorts);
-    row->addWidget(portCaption);
+    // No caption of its own: the toolbar needs the room for the device buttons' captions in
+    // every language, and the list says what it holds (a port, or "No device").
     row->addWidget(ComboBoxPorts);
     auto* read = ToolButton(ActionLoadfromVeltra, bar);
     read->setObjectName("SpeedButton5");

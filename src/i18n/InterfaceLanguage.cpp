@@ -64,6 +64,11 @@ QLocale InterfaceLocale(const QString& langTag) {
 
 QString UseInterfaceLanguage(const QString& langTag) {
     const QString wanted = InterfaceLanguageFor(langTag);
+    if (wanted == CurrentInterfaceLanguage() && (wanted == English || ProgramTranslator)) {
+        // The same translators again would only make every widget translate itself anew.
+        QLocale::setDefault(InterfaceLocale(langTag));
+        return wanted;
+    }
     QTranslator* program = nullptr;
     QTranslator* qt = nullptr;
     if (wanted != English) {

@@ -131,6 +131,11 @@ void TSettingsWindow::AddSection(QWidget* section) {
     section->setProperty("settingsCaption", QVariant::fromValue(static_cast<QObject*>(caption)));
     section->installEventFilter(this);
     FSections->addWidget(section);
+    // The keyboard reaches its controls after the sections above and before the Close
+    // button: they joined the window's focus chain at its end, and Close goes there again.
+    QWidget* last = previousInFocusChain();
+    while (last != this && !(last->focusPolicy() & Qt::TabFocus)) last = last->previousInFocusChain();
+    if (last != this && last != FClose) setTabOrder(last, FClose);
 }
 
 bool TSettingsWindow::eventFilter(QObject* watched, QEvent* event) {

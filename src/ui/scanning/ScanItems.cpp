@@ -25,8 +25,6 @@ namespace veltramx::scanning {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("veltramx::scanning::Items", text); }
-
 bool IsRegion(const QWidget* widget) { return widget->property(RegionProperty).toBool(); }
 
 int ScanOrder(const QWidget* widget) { return widget->property(ScanOrderProperty).toInt(); }
@@ -261,18 +259,24 @@ QString SpokenName(const TScanItem& item) {
     QWidget* widget = item.Widget;
     if (!widget) return {};
     switch (item.Kind) {
-    case TItemKind::Group: return widget->accessibleName().isEmpty() ? Tr("Group") : widget->accessibleName();
+    case TItemKind::Group:
+        return widget->accessibleName().isEmpty() ? QCoreApplication::translate("veltramx::scanning::Items", "Group")
+                                                  : widget->accessibleName();
     case TItemKind::Control: return ControlName(widget);
     case TItemKind::Entries:
-        return Tr("%1 to %2").arg(EntryText(widget, item.Rows.front()), EntryText(widget, item.Rows.back()));
+        return QCoreApplication::translate("veltramx::scanning::Items", "%1 to %2")
+            .arg(EntryText(widget, item.Rows.front()), EntryText(widget, item.Rows.back()));
     case TItemKind::Entry: return EntryText(widget, item.Rows.front());
     case TItemKind::Step: {
         const QString value =
             qobject_cast<QAbstractSpinBox*>(widget) ? qobject_cast<QAbstractSpinBox*>(widget)->text() : QString();
-        const QString step = item.Step > 0 ? Tr("Increase") : Tr("Decrease");
-        return value.isEmpty() ? step : Tr("%1 (now %2)").arg(step, value);
+        const QString step = item.Step > 0 ? QCoreApplication::translate("veltramx::scanning::Items", "Increase")
+                                           : QCoreApplication::translate("veltramx::scanning::Items", "Decrease");
+        return value.isEmpty()
+                   ? step
+                   : QCoreApplication::translate("veltramx::scanning::Items", "%1 (now %2)").arg(step, value);
     }
-    case TItemKind::Back: return Tr("Back");
+    case TItemKind::Back: return QCoreApplication::translate("veltramx::scanning::Items", "Back");
     }
     return {};
 }

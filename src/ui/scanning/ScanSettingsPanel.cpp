@@ -59,6 +59,11 @@ TScanSettingsPanel::TScanSettingsPanel(QWidget* parent) : QWidget(parent) {
     FMoveKeyCaption = new QLabel(this);
     form->addRow(FMoveKeyCaption, FMoveKey);
     layout->addLayout(form);
+    // Assistive technology names a combo box by the label it is labelled by.
+    FModeCaption->setBuddy(FMode);
+    FIntervalCaption->setBuddy(FInterval);
+    FSelectKeyCaption->setBuddy(FSelectKey);
+    FMoveKeyCaption->setBuddy(FMoveKey);
 
     FSound = new QCheckBox(this);
     FSound->setObjectName(QStringLiteral("ScanSound"));
