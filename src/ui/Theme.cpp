@@ -454,6 +454,9 @@ std::vector<TColourPair> ColourPairs(const TTheme& t) {
         {"splash tagline", s.Tagline, s.Panel, Text},
         {"splash status", s.Status, s.Panel, Text},
         {"focus ring on the window", t.FocusRing, t.WindowBackground, NonText},
+        {"scanning badge", t.Scan.BadgeText, t.Scan.Badge, Text},
+        // The frame lies on its dark halo wherever it is drawn.
+        {"scanning frame on its halo", t.Scan.Frame, t.Scan.Halo, NonText},
         {"focus ring on a panel", t.FocusRing, t.PanelBackground, NonText},
         {"focus ring on a control", t.FocusRing, t.ControlBackground, NonText},
         {"focus ring on a switch button", t.FocusRing, t.SwitchButton, NonText},

@@ -22,9 +22,6 @@ class TKeyBoard : public TScanBoard {
 public:
     TKeyBoard(TKeyCaptureEdit* field, const TKeyMappingList& layout, const QString& lang);
 
-    // The HID modifier bits that are on.
-    std::uint8_t Modifiers() const { return FModifiers; }
-
 private:
     void Pick(int hid);
 

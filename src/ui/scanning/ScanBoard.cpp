@@ -56,7 +56,6 @@ TScanBoard::TScanBoard(QWidget* field, const QString& title) : QDialog(field->wi
     layout->addLayout(FGroups);
 }
 
-QString TScanBoard::PreviewText() const { return FPreview->text(); }
 QString TScanBoard::HintText() const { return FHint->text(); }
 
 void TScanBoard::SetPreview(const QString& text) {

@@ -23,8 +23,6 @@ public:
 
     // The field the board fills, for the user's and the screen reader's orientation.
     QString FieldName() const { return FFieldName; }
-    // What has been chosen so far, as the preview shows it.
-    QString PreviewText() const;
     QString HintText() const;
 
 protected:

@@ -27,7 +27,6 @@ public:
 
     // Where the frame is, in the coordinates of the window it is drawn on; empty when hidden.
     QRect FramedRect() const { return isVisible() ? FRect : QRect(); }
-    QWidget* FramedWindow() const { return isVisible() ? parentWidget() : nullptr; }
     TStyle Style() const { return FStyle; }
     QString Badge() const { return FBadge; }
 

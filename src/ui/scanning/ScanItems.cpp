@@ -27,8 +27,6 @@ namespace {
 
 bool IsRegion(const QWidget* widget) { return widget->property(RegionProperty).toBool(); }
 
-int ScanOrder(const QWidget* widget) { return widget->property(ScanOrderProperty).toInt(); }
-
 // Parts of a compound control (the text field of a spin box, the list of a combo box) are
 // reached through the control.
 bool InsideCompound(const QWidget* widget, const QWidget* window) {
@@ -112,15 +110,11 @@ void SafeAnswersFirst(std::vector<TScanItem>& items) {
 }
 
 std::vector<TScanItem> GroupItems(QWidget* group) {
-    struct TPlaced {
-        TScanItem Item;
-        int Order;
-    };
-    std::vector<TPlaced> placed;
+    std::vector<TScanItem> items;
     for (QWidget* control : ControlsIn(group)) {
         QWidget* region = OutermostRegionBelow(control, group);
         QWidget* widget = region ? region : control;
-        if (std::any_of(placed.begin(), placed.end(), [widget](const TPlaced& p) { return p.Item.Widget == widget; }))
+        if (std::any_of(items.begin(), items.end(), [widget](const TScanItem& i) { return i.Widget == widget; }))
             continue;
         TScanItem item{region ? TItemKind::Group : TItemKind::Control, widget, {}, 0};
         if (region) {
@@ -128,12 +122,8 @@ std::vector<TScanItem> GroupItems(QWidget* group) {
             const std::vector<QWidget*> inside = ControlsIn(region);
             if (inside.size() == 1) item = TScanItem{TItemKind::Control, inside.front(), {}, 0};
         }
-        placed.push_back({item, ScanOrder(widget)});
+        items.push_back(item);
     }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const TPlaced& a, const TPlaced& b) { return a.Order < b.Order; });
-    std::vector<TScanItem> items;
-    for (const TPlaced& p : placed) items.push_back(p.Item);
     SafeAnswersFirst(items);
     return items;
 }

@@ -27,9 +27,6 @@ namespace veltramx::scanning {
 
 // The dynamic property that marks a widget as a group of the scan.
 constexpr const char* RegionProperty = "region";
-// A group with a higher number comes after those with a lower one (default 0); otherwise
-// groups and controls follow the Tab order.
-constexpr const char* ScanOrderProperty = "scanOrder";
 
 enum class TItemKind {
     Group,    // a region: selecting it scans its controls

@@ -154,7 +154,6 @@ void TScanner::Show(bool moved) {
     FShownName = name;
     if (!changed) return;
     Announce(item);
-    emit highlighted(name);
     if (moved && FSettings.Sound && FSound) FSound->Step();
 }
 

@@ -60,10 +60,6 @@ public:
     QString CurrentName() const { return FShownName; }
     TScanHighlight* Highlight() const;
 
-signals:
-    // The highlight went to the item with this spoken name.
-    void highlighted(const QString& spokenName);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
