@@ -86,6 +86,7 @@ public:
     // Switch scanning of this window and its dialogs.
     scanning::TScanner& Scanner() { return *FScanner; }
     // Runs scanning on `clock` from now on (tests advance it by hand); keeps the settings.
+    // The clock must outlive the window.
     void SetScanClock(scanning::IScanClock& clock);
     // Applies the scanning settings and keeps them in the settings file.
     void SetScanSettings(const scanning::TScanSettings& settings);

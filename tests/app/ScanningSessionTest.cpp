@@ -23,7 +23,12 @@ namespace {
 using scanning::TScanMode;
 using test::ProcessEventsUntil;
 
-class ScanningSessionTest : public SessionTest, public ::testing::WithParamInterface<TScanMode> {};
+class ScanningSessionTest : public SessionTest, public ::testing::WithParamInterface<TScanMode> {
+protected:
+    // Outlives the window, whose scanner runs its timers on it (the fixture's tear-down ends
+    // the window first).
+    test::TManualScanClock Clock;
+};
 
 TEST_P(ScanningSessionTest, SwitchPressesAloneChangeTheSecondProfileOnTheAdapter) {
     SetTimeScale(0.05);
@@ -33,13 +38,12 @@ TEST_P(ScanningSessionTest, SwitchPressesAloneChangeTheSecondProfileOnTheAdapter
     FWindow->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
 
-    test::TManualScanClock clock;
-    FWindow->SetScanClock(clock);
+    FWindow->SetScanClock(Clock);
     scanning::TScanSettings settings;
     settings.Enabled = true;
     settings.Mode = GetParam();
     FWindow->Scanner().SetSettings(settings);
-    test::TScanSwitchUser user(FWindow->Scanner(), clock);
+    test::TScanSwitchUser user(FWindow->Scanner(), Clock);
 
     auto* profiles = FWindow->findChild<QListWidget*>("ListBoxProfiles");
     user.Pick("Profiles");  // the region

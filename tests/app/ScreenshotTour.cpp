@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     splash.hide();
 
     test::TFakeDeviceConnection device;
+    // The scanning clock of the photographs; it outlives the window that runs timers on it.
+    test::TManualScanClock clock;
     TMainform window;
     window.SetDeviceConnection(&device);
     window.showMaximized();
@@ -99,7 +101,6 @@ int main(int argc, char** argv) {
     // Switch scanning: the highlight on a group, on a control inside it, and the character board.
     window.ClosePanels();
     window.showMaximized();
-    test::TManualScanClock clock;
     window.SetScanClock(clock);
     scanning::TScanSettings scan;
     scan.Enabled = true;
