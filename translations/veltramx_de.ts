@@ -2259,5 +2259,13 @@ Alle Profile auf dem Gerät werden ersetzt.</translation>
         <source>Download progress</source>
         <translation>Download-Fortschritt</translation>
     </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

@@ -2259,5 +2259,13 @@ Se sustituirán todos los perfiles del dispositivo.</translation>
         <source>Download progress</source>
         <translation>Progreso de la descarga</translation>
     </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Búsqueda de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 </TS>

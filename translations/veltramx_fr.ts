@@ -2259,5 +2259,13 @@ Tous les profils de l&apos;appareil seront remplacés.</translation>
         <source>Download progress</source>
         <translation>Progression du téléchargement</translation>
     </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

@@ -2259,5 +2259,13 @@ Tutti i profili del dispositivo verranno sostituiti.</translation>
         <source>Download progress</source>
         <translation>Avanzamento del download</translation>
     </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 </TS>
