@@ -1423,7 +1423,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Mouse Tremor Filter:</source>
-        <translation>Filtre anti-tremblements souris :</translation>
+        <translation>Tremblements souris :</translation>
     </message>
     <message>
         <source>Mouse tremor filter</source>
@@ -1431,7 +1431,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Mouse Button Filter:</source>
-        <translation>Filtre des boutons de souris :</translation>
+        <translation>Filtre boutons souris :</translation>
     </message>
     <message>
         <source>Mouse button filter</source>
@@ -1439,7 +1439,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Keyboard Tremor Filter:</source>
-        <translation>Filtre anti-tremblements clavier :</translation>
+        <translation>Tremblements clavier :</translation>
     </message>
     <message>
         <source>Keyboard tremor filter</source>
