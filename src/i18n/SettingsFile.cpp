@@ -1,8 +1,10 @@
 #include "i18n/SettingsFile.h"
 
+#include "profile/FileAccess.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace veltramx {
@@ -13,8 +15,8 @@ QString UserSettingsPath() {
 }
 
 TJson ReadSettingsDocument(const QString& path) {
-    if (!QFileInfo(path).isFile()) return TJson::value_t::discarded;
-    return ParseJsonOrDiscarded(ReadTextFile(path));
+    if (!QFileInfo::exists(path)) return TJson::value_t::discarded;
+    return ParseDataDocument(ReadTextFile(path));
 }
 
 void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& document)>& change) {
@@ -29,15 +31,13 @@ void UpdateSettingsDocument(const QString& path, const std::function<void(TJson&
     change(document);
     const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
 
-    const auto fail = [&path](const QString& reason) {
-        throw EDataFileError("Cannot write settings \"" + path.toStdString() + "\": " + reason.toStdString());
-    };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) fail(QStringLiteral("cannot create its folder"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        fail(file.errorString());
-    if (!file.commit()) fail(file.errorString());
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw EDataFileError("cannot create the folder of " + path.toStdString());
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), text);
+    } catch (const EFileError& e) {
+        throw EDataFileError(e.what());
+    }
 }
 
 }  // namespace veltramx

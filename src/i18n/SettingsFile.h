@@ -13,8 +13,8 @@ namespace veltramx {
 
 QString UserSettingsPath();
 
-// The document at `path`; a discarded value when the file is missing or not JSON.
-// Throws EDataFileError when it cannot be read.
+// The document at `path`; a discarded value when there is no file. Throws EDataFileError
+// when it cannot be read or is not JSON.
 TJson ReadSettingsDocument(const QString& path);
 
 // Applies `change` to the document at `path` and replaces the file in one step. Members the

@@ -34,7 +34,7 @@ TEST(ThemeSettingTest, SavingKeepsEverySettingOfOtherParts) {
                     "\"appearance\":{\"theme\":\"standard\",\"later\":1}}");
     SaveThemeChoice(PathOf(dir), TThemeChoice::HighContrast);
     EXPECT_EQ(LoadThemeChoice(PathOf(dir)), TThemeChoice::HighContrast);
-    const TJson saved = ParseJsonOrDiscarded(ReadTextFile(PathOf(dir)));
+    const TJson saved = ParseDataDocument(ReadTextFile(PathOf(dir)));
     EXPECT_EQ(saved["update_server_url"], "https://mirror.example/");
     EXPECT_EQ(saved["ui"]["language"], "de-DE");
     EXPECT_EQ(saved["appearance"]["later"], 1);
@@ -43,7 +43,7 @@ TEST(ThemeSettingTest, SavingKeepsEverySettingOfOtherParts) {
     manager.SetLanguage("fr-FR");
     manager.SaveSettings(PathOf(dir));
     EXPECT_EQ(LoadThemeChoice(PathOf(dir)), TThemeChoice::HighContrast) << "the language does not take the theme";
-    EXPECT_EQ(ParseJsonOrDiscarded(ReadTextFile(PathOf(dir)))["update_server_url"], "https://mirror.example/");
+    EXPECT_EQ(ParseDataDocument(ReadTextFile(PathOf(dir)))["update_server_url"], "https://mirror.example/");
 }
 
 TEST(ThemeSettingTest, ADamagedDocumentIsReplacedAndAnUnwritableOneReported) {
