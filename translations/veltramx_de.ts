@@ -1365,6 +1365,17 @@ veltramx-cli erledigt dieselbe Arbeit in einer Shell oder einem Skript.
     </message>
 </context>
 <context>
+    <name>veltramx::TFormSplash</name>
+    <message>
+        <source>Every switch, your way.</source>
+        <translation>Jeder Schalter, wie Sie es möchten.</translation>
+    </message>
+    <message>
+        <source>Starting Veltra MX Configurator …</source>
+        <translation>Veltra MX Konfigurator wird gestartet …</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TInputDevicesRow</name>
     <message>
         <source>Save power consumption by turning off</source>

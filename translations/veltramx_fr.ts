@@ -1365,6 +1365,17 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
 </context>
 <context>
+    <name>veltramx::TFormSplash</name>
+    <message>
+        <source>Every switch, your way.</source>
+        <translation>Chaque contacteur, à votre façon.</translation>
+    </message>
+    <message>
+        <source>Starting Veltra MX Configurator …</source>
+        <translation>Démarrage du Configurateur Veltra MX…</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TInputDevicesRow</name>
     <message>
         <source>Save power consumption by turning off</source>
