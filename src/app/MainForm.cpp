@@ -179,11 +179,17 @@ void TMainform::RebuildInterface() {
     FRebuildPending = false;
     if (CurrentInterfaceLanguage() == FBuiltLanguage) return;
     // The controls are made anew with the texts of the new language; what they show comes
-    // from the editor, so only what is open and where the keyboard was need carrying over.
+    // from the editor, so only what is open, where the keyboard was, the ports and the
+    // firmware count need carrying over.
     const bool switchPanel = !Layout_Panels->isHidden() && !FSwitchPanel->isHidden();
     const bool inputPanel = !Layout_Panels->isHidden() && !FInputPanel->isHidden();
     const int shownSwitch = FSwitchPanel->CurrentSwitchIndex();
     const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
+    QStringList ports;
+    for (int i = 0; i < ComboBoxPorts->count(); ++i) ports << ComboBoxPorts->itemText(i);
+    const int port = ComboBoxPorts->currentIndex();
+    const bool badge = FFirmwareBadge->Wanted();
+    const int newerFirmware = FFirmwareBadge->Count();
     const auto oldActions = findChildren<QAction*>(Qt::FindDirectChildrenOnly);
     delete takeCentralWidget();
     for (QAction* action : oldActions) {
@@ -193,6 +199,9 @@ void TMainform::RebuildInterface() {
     BuildInterface();
     // Qt would show the new controls only on its next round of events.
     centralWidget()->show();
+    SetPorts(ports);
+    ComboBoxPorts->setCurrentIndex(port);
+    FFirmwareBadge->ShowCount(badge, newerFirmware);
     if (switchPanel) {
         ShowSwitchPanel();
         SelectSwitch(shownSwitch);
