@@ -1874,6 +1874,18 @@ Schließen Sie einen Veltra MX an oder laden Sie eine Profildatei.</translation>
         <source>Settings: language, keyboard layout and colours</source>
         <translation>Einstellungen: Sprache, Tastaturlayout und Farben</translation>
     </message>
+    <message>
+        <source>Save profiles</source>
+        <translation>Profile speichern</translation>
+    </message>
+    <message>
+        <source>Load profiles</source>
+        <translation>Profile laden</translation>
+    </message>
+    <message>
+        <source>Veltra MX profiles (*.profj)</source>
+        <translation>Veltra MX-Profile (*.profj)</translation>
+    </message>
 </context>
 <context>
     <name>veltramx::TOutputRow</name>

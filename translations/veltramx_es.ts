@@ -1874,6 +1874,18 @@ Conecte un Veltra MX o abra un archivo de perfiles.</translation>
         <source>Settings: language, keyboard layout and colours</source>
         <translation>Configuración: idioma, distribución del teclado y colores</translation>
     </message>
+    <message>
+        <source>Save profiles</source>
+        <translation>Guardar perfiles</translation>
+    </message>
+    <message>
+        <source>Load profiles</source>
+        <translation>Abrir perfiles</translation>
+    </message>
+    <message>
+        <source>Veltra MX profiles (*.profj)</source>
+        <translation>Perfiles de Veltra MX (*.profj)</translation>
+    </message>
 </context>
 <context>
     <name>veltramx::TOutputRow</name>

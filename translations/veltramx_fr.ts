@@ -1874,6 +1874,18 @@ Branchez un Veltra MX ou ouvrez un fichier de profils.</translation>
         <source>Settings: language, keyboard layout and colours</source>
         <translation>Paramètres : langue, disposition du clavier et couleurs</translation>
     </message>
+    <message>
+        <source>Save profiles</source>
+        <translation>Enregistrer les profils</translation>
+    </message>
+    <message>
+        <source>Load profiles</source>
+        <translation>Ouvrir des profils</translation>
+    </message>
+    <message>
+        <source>Veltra MX profiles (*.profj)</source>
+        <translation>Profils Veltra MX (*.profj)</translation>
+    </message>
 </context>
 <context>
     <name>veltramx::TOutputRow</name>

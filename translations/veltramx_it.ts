@@ -1874,6 +1874,18 @@ Colleghi un Veltra MX o apra un file di profili.</translation>
         <source>Settings: language, keyboard layout and colours</source>
         <translation>Impostazioni: lingua, layout della tastiera e colori</translation>
     </message>
+    <message>
+        <source>Save profiles</source>
+        <translation>Salva i profili</translation>
+    </message>
+    <message>
+        <source>Load profiles</source>
+        <translation>Apri i profili</translation>
+    </message>
+    <message>
+        <source>Veltra MX profiles (*.profj)</source>
+        <translation>Profili Veltra MX (*.profj)</translation>
+    </message>
 </context>
 <context>
     <name>veltramx::TOutputRow</name>

@@ -551,8 +551,8 @@ void TMainform::SetDialogs(TMainformDialogs dialogs) {
     if (!dialogs.Message)
         dialogs.Message = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
     auto fileDialog = [this](const QString& folder, bool save) {
-        QFileDialog dialog(this, save ? "Save profiles" : "Load profiles", folder,
-                           save ? "Veltra MX profile  (*.profj)" : "Veltra MX project file (*.profj)");
+        QFileDialog dialog(this, save ? tr("Save profiles") : tr("Load profiles"), folder,
+                           tr("Veltra MX profiles (*.profj)"));
         dialog.setDefaultSuffix("profj");
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
