@@ -68,12 +68,10 @@ void TConfiguratorShell::Start() {
 }
 
 void TConfiguratorShell::SaveDiagnosticsLog() {
-    const QString path =
-        QFileDialog::getSaveFileName(&FWindow, QStringLiteral("Save diagnostics log"),
-                                     QStringLiteral("veltramx-log.txt"), QStringLiteral("Text files (*.txt)"));
+    const QString path = QFileDialog::getSaveFileName(&FWindow, tr("Save diagnostics log"),
+                                                      QStringLiteral("veltramx-log.txt"), tr("Text files (*.txt)"));
     if (!path.isEmpty() && !FLog.SaveTo(path))
-        QMessageBox::warning(&FWindow, QStringLiteral("Veltra MX"),
-                             QStringLiteral("The log could not be saved to %1.").arg(path));
+        QMessageBox::warning(&FWindow, QStringLiteral("Veltra MX"), tr("The log could not be saved to %1.").arg(path));
 }
 
 void TConfiguratorShell::ShowSysInfo(bool ok) {
@@ -95,7 +93,7 @@ void TConfiguratorShell::PrintReport() {
     try {
         PrintProfileReport(FWindow.Editor().Profiles(), FWindow.SwitchTextContext());
     } catch (const EProfileReportError& e) {
-        QMessageBox::information(&FWindow, QStringLiteral("Print Profiles"), QString::fromUtf8(e.what()));
+        QMessageBox::information(&FWindow, tr("Print Profiles"), QString::fromUtf8(e.what()));
     }
 }
 

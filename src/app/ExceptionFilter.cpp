@@ -16,7 +16,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         HandleAppException(e, FDisplay);
     } catch (...) {
-        FDisplay(QStringLiteral("Unknown error"));
+        FDisplay(tr("Unknown error"));
     }
     return false;
 }

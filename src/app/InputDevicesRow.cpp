@@ -5,6 +5,8 @@
 
 #include "ui/Theme.h"
 
+#include <algorithm>
+
 namespace veltramx {
 
 namespace {
@@ -54,11 +56,14 @@ void TInputDevicesRow::SetLineColors(const QColor& usb, const QColor& bt, const 
 }
 
 void TInputDevicesRow::resizeEvent(QResizeEvent*) {
+    // Wider where a language's caption needs it.
     const int cx = width() / 2;
-    const int span = qMin(width() / 2 - ButtonWidth / 2 - 10, 200);
-    FUSB->setGeometry(cx - span - ButtonWidth / 2, JunctionY - ButtonHeight / 2, ButtonWidth, ButtonHeight);
-    FBT->setGeometry(cx + span - ButtonWidth / 2, JunctionY - ButtonHeight / 2, ButtonWidth, ButtonHeight);
-    FFX->setGeometry(cx - FXWidth / 2, JunctionY + 28, FXWidth, ButtonHeight);
+    const int buttonWidth = std::max({ButtonWidth, FUSB->sizeHint().width(), FBT->sizeHint().width()});
+    const int fxWidth = std::max(FXWidth, FFX->sizeHint().width());
+    const int span = qMin(width() / 2 - buttonWidth / 2 - 10, 200);
+    FUSB->setGeometry(cx - span - buttonWidth / 2, JunctionY - ButtonHeight / 2, buttonWidth, ButtonHeight);
+    FBT->setGeometry(cx + span - buttonWidth / 2, JunctionY - ButtonHeight / 2, buttonWidth, ButtonHeight);
+    FFX->setGeometry(cx - fxWidth / 2, JunctionY + 28, fxWidth, ButtonHeight);
     if (auto* caption = findChild<QLabel*>("LabelInputDevices"))
         caption->setGeometry(0, JunctionY + 28 + ButtonHeight + 4, width(), 20);
 }

@@ -22,6 +22,7 @@
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
 #include "i18n/DataFiles.h"
+#include "i18n/InterfaceLanguage.h"
 #include "i18n/LocalisationStart.h"
 #include "i18n/TextCatalogue.h"
 #include "i18n/ThemeSetting.h"
@@ -30,6 +31,7 @@
 #include "ui/Icons.h"
 #include "ui/KeyCaptureEdit.h"
 #include "ui/LiveStatus.h"
+#include "ui/SettingsWindow.h"
 #include "ui/ShortcutHelpWindow.h"
 #include "ui/SpinBox.h"
 #include "ui/Theme.h"
@@ -77,8 +79,6 @@ QString ShortcutText(const QAction* action) { return action->shortcut().toString
 
 TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Mainform");
-    // "[*]" is where Qt shows the mark of unsaved changes.
-    setWindowTitle(tr("Veltra MX Configurator") + QStringLiteral("[*]"));
     setMinimumSize(MinimumSize);
     FitToScreen();
 
@@ -86,6 +86,32 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     FTexts.Categories = [this]() -> const std::vector<TConsumerCategory>& { return I18n.Categories(); };
     FTexts.ProfileEntries = [this] { return FEditor.EntryTexts(); };
 
+    FLiveStatus = new TLiveStatus(this);
+    statusBar()->addWidget(FLiveStatus, 1);
+    FConnectionState = new QLabel(this);
+    FConnectionState->setObjectName("ConnectionState");
+    FConnectionState->setProperty("class", "Hint");
+    statusBar()->addPermanentWidget(FConnectionState);
+    connect(&theme::Changes(), &theme::TThemeChanges::changed, this, [this] {
+        ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
+        if (FSettingsWindow) FSettingsWindow->ShowChoices(ChosenLanguage(), ChosenLayout(), theme::CurrentChoice());
+        ShowDerivedState();
+    });
+
+    SetDialogs({});
+    WireEditor();
+    // The language is in place before the first control gets its text.
+    StartLocalisation();
+    BuildInterface();
+    LogRecordSizes();
+    UpdateConnectionState();
+}
+
+void TMainform::BuildInterface() {
+    FBuiltLanguage = CurrentInterfaceLanguage();
+    // "[*]" is where Qt shows the mark of unsaved changes.
+    setWindowTitle(tr("Veltra MX Configurator") + QStringLiteral("[*]"));
+    statusBar()->setAccessibleName(tr("Status"));
     CreateActions();
     auto* central = new QWidget(this);
     auto* root = new QVBoxLayout(central);
@@ -121,6 +147,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     MemoLog->setReadOnly(true);
     MemoLog->setMaximumHeight(140);
     MemoLog->hide();
+    MemoLog->setPlainText(FLogLines.join(QLatin1Char('\n')));
     root->addWidget(MemoLog);
     setCentralWidget(central);
 
@@ -129,27 +156,60 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     auto* escape =
         new QShortcut(QKeySequence(Qt::Key_Escape), Layout_Panels, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &TMainform::ClosePanels);
-
-    FLiveStatus = new TLiveStatus(this);
-    statusBar()->setAccessibleName(tr("Status"));
-    statusBar()->addWidget(FLiveStatus, 1);
-    FConnectionState = new QLabel(tr("No Veltra MX connected"), this);
-    FConnectionState->setObjectName("ConnectionState");
-    FConnectionState->setProperty("class", "Hint");
-    statusBar()->addPermanentWidget(FConnectionState);
     FRegions = {bar, profiles, FOutputRow, FDeviceArea, Layout_Panels};
-    connect(&theme::Changes(), &theme::TThemeChanges::changed, this, [this] {
-        ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
-        ShowDerivedState();
-    });
+    FConnectionState->setText(tr("No Veltra MX connected"));
 
-    SetDialogs({});
-    WireEditor();
-    StartLocalisation();
-    LogRecordSizes();
+    HandKeyMappingToPanels();
+    MirrorEntries();
     ShowActiveProfile();
-    UpdateConnectionState();
     ActionList1Update();
+}
+
+void TMainform::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && centralWidget() && !FRebuildPending) {
+        // Once the translators are all in place, and with no control of the old interface
+        // on the call stack.
+        FRebuildPending = true;
+        QMetaObject::invokeMethod(this, &TMainform::RebuildInterface, Qt::QueuedConnection);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TMainform::RebuildInterface() {
+    FRebuildPending = false;
+    if (CurrentInterfaceLanguage() == FBuiltLanguage) return;
+    // The controls are made anew with the texts of the new language; what they show comes
+    // from the editor, so only what is open, where the keyboard was, the ports and the
+    // firmware count need carrying over.
+    const bool switchPanel = !Layout_Panels->isHidden() && !FSwitchPanel->isHidden();
+    const bool inputPanel = !Layout_Panels->isHidden() && !FInputPanel->isHidden();
+    const int shownSwitch = FSwitchPanel->CurrentSwitchIndex();
+    const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
+    QStringList ports;
+    for (int i = 0; i < ComboBoxPorts->count(); ++i) ports << ComboBoxPorts->itemText(i);
+    const int port = ComboBoxPorts->currentIndex();
+    const bool badge = FFirmwareBadge->Wanted();
+    const int newerFirmware = FFirmwareBadge->Count();
+    const auto oldActions = findChildren<QAction*>(Qt::FindDirectChildrenOnly);
+    delete takeCentralWidget();
+    for (QAction* action : oldActions) {
+        removeAction(action);
+        delete action;
+    }
+    BuildInterface();
+    // Qt would show the new controls only on its next round of events.
+    centralWidget()->show();
+    SetPorts(ports);
+    ComboBoxPorts->setCurrentIndex(port);
+    FFirmwareBadge->ShowCount(badge, newerFirmware);
+    if (switchPanel) {
+        ShowSwitchPanel();
+        SelectSwitch(shownSwitch);
+    } else if (inputPanel) {
+        ToggleInputPanel();
+    }
+    UpdateConnectionState();
+    if (QWidget* again = focused.isEmpty() ? nullptr : findChild<QWidget*>(focused)) again->setFocus();
 }
 
 TMainform::~TMainform() {
@@ -192,6 +252,10 @@ void TMainform::CreateActions() {
                               tr("High contrast colours"));
     ActionHighContrast->setCheckable(true);
     ActionHighContrast->setChecked(theme::CurrentChoice() == TThemeChoice::HighContrast);
+    // Qt names no standard key for settings on every desktop; Ctrl+Comma is the common one.
+    ActionSettings =
+        make("ActionSettings", TIcon::Settings, tr("Settings"), tr("Language, keyboard layout and colours"),
+             tr("Settings: language, keyboard layout and colours"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)});
     ActionHelp = make("ActionHelp", TIcon::Help, tr("Keyboard shortcuts"), tr("Keyboard shortcuts"),
                       tr("Keyboard shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents));
     ActionLoadfromVeltra =
@@ -214,12 +278,13 @@ void TMainform::CreateActions() {
     connect(ActionSaveProfilestoVeltra, &QAction::triggered, &FEditor, &TProfileListEditor::SaveAllProfilesToDevice);
     connect(ActionHighContrast, &QAction::toggled, this, &TMainform::HighContrastToggled);
     connect(ActionHelp, &QAction::triggered, this, &TMainform::ShowShortcutHelp);
+    connect(ActionSettings, &QAction::triggered, this, &TMainform::ShowSettings);
 }
 
 void TMainform::BuildToolbar(QWidget* bar) {
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(6);
+    row->setContentsMargins(6, 6, 6, 6);
+    row->setSpacing(3);
     auto* copy = ToolButton(ActionSwitchCopy, bar);
     copy->setObjectName("Btn_CopySwitchConfig");
     row->addWidget(copy);
@@ -261,6 +326,9 @@ void TMainform::BuildToolbar(QWidget* bar) {
     auto* contrast = ToolButton(ActionHighContrast, bar);
     contrast->setObjectName("HighContrastButton");
     row->addWidget(contrast);
+    auto* settings = ToolButton(ActionSettings, bar);
+    settings->setObjectName("SettingsButton");
+    row->addWidget(settings);
     auto* help = ToolButton(ActionHelp, bar);
     help->setObjectName("HelpButton");
     row->addWidget(help);
@@ -269,12 +337,13 @@ void TMainform::BuildToolbar(QWidget* bar) {
     ComboBoxPorts->setObjectName("ComboBoxPorts");
     ComboBoxPorts->setToolTip(tr("Serial port of the Veltra MX"));
     ComboBoxPorts->setAccessibleName(tr("Port of the Veltra MX"));
-    ComboBoxPorts->setMinimumWidth(130);
+    // Its width does not follow the longest port name; the open list shows them whole.
+    ComboBoxPorts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxPorts->setMinimumContentsLength(5);
     ComboBoxPorts->setPlaceholderText(tr("No device"));
     connect(ComboBoxPorts, &QComboBox::activated, this, [this] { emit portPicked(ComboBoxPorts->currentText()); });
-    auto* portCaption = new QLabel(tr("Port:"), bar);
-    portCaption->setBuddy(ComboBoxPorts);
-    row->addWidget(portCaption);
+    // No caption of its own: the toolbar needs the room for the device buttons' captions in
+    // every language, and the list says what it holds (a port, or "No device").
     row->addWidget(ComboBoxPorts);
     auto* read = ToolButton(ActionLoadfromVeltra, bar);
     read->setObjectName("SpeedButton5");
@@ -482,8 +551,8 @@ void TMainform::SetDialogs(TMainformDialogs dialogs) {
     if (!dialogs.Message)
         dialogs.Message = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
     auto fileDialog = [this](const QString& folder, bool save) {
-        QFileDialog dialog(this, save ? "Save profiles" : "Load profiles", folder,
-                           save ? "Veltra MX profile  (*.profj)" : "Veltra MX project file (*.profj)");
+        QFileDialog dialog(this, save ? tr("Save profiles") : tr("Load profiles"), folder,
+                           tr("Veltra MX profiles (*.profj)"));
         dialog.setDefaultSuffix("profj");
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -545,18 +614,26 @@ void TMainform::ShowSaveToDeviceOutcome(TSaveToDeviceOutcome outcome, const QStr
     FLiveStatus->Announce(tr("Saved to Veltra MX: read back and verified."));
 }
 
+void TMainform::HandKeyMappingToPanels() {
+    if (!FInputPanel) return;
+    for (TKeyCaptureEdit* key : {FInputPanel->KeyComboMC(), FInputPanel->KeyComboJMC()}) {
+        key->SetDisplayLang(I18n.Lang2());
+        key->SetKeyMappingList(FKeyMapping);
+    }
+    if (TKeyCaptureEdit* key = FSwitchPanel->KeyComboEdit()) key->SetKeyMappingList(FKeyMapping);
+}
+
 void TMainform::StartLocalisation() {
-    I18n.SetOnApplyUI([this](const QString& lang) {
-        FInputPanel->KeyComboMC()->SetDisplayLang(lang);
-        FInputPanel->KeyComboJMC()->SetDisplayLang(lang);
+    // A new language rebuilds the controls (changeEvent); the key names follow with them.
+    I18n.SetOnApplyUI([this](const QString&) {
+        UseInterfaceLanguage(I18n.LangTag());
+        HandKeyMappingToPanels();
     });
     I18n.SetOnReloadKeymap([this](const QString& fileName) {
         auto mapping = std::make_shared<TKeyMappingList>();
         mapping->LoadFromJSON(fileName);
         FKeyMapping = std::move(mapping);
-        FInputPanel->KeyComboMC()->SetKeyMappingList(FKeyMapping);
-        FInputPanel->KeyComboJMC()->SetKeyMappingList(FKeyMapping);
-        if (TKeyCaptureEdit* key = FSwitchPanel->KeyComboEdit()) key->SetKeyMappingList(FKeyMapping);
+        HandKeyMappingToPanels();
     });
     // A damaged settings or data file must not stop the program; it runs with the defaults.
     veltramx::StartLocalisation(I18n, [this](const QString& line) {
@@ -572,7 +649,10 @@ void TMainform::LogRecordSizes() {
     AppendLog(QStringLiteral("Size of TProfile:  %1").arg(sizeof(TProfile)));
 }
 
-void TMainform::AppendLog(const QString& line) { MemoLog->appendPlainText(line); }
+void TMainform::AppendLog(const QString& line) {
+    FLogLines.append(line);
+    if (MemoLog) MemoLog->appendPlainText(line);
+}
 
 void TMainform::SetPorts(const QStringList& ports) {
     const QSignalBlocker quiet(ComboBoxPorts);
@@ -581,7 +661,9 @@ void TMainform::SetPorts(const QStringList& ports) {
     ComboBoxPorts->setCurrentIndex(ports.isEmpty() ? -1 : 0);
 }
 
-QStringList TMainform::LogLines() const { return MemoLog->toPlainText().split('\n', Qt::SkipEmptyParts); }
+QStringList TMainform::LogLines() const {
+    return FLogLines.join(QLatin1Char('\n')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 QString TMainform::ProfileFolder() {
     const QString folder =
@@ -783,7 +865,7 @@ TShortcutHelpWindow::TEntries TMainform::ShortcutEntries() const {
     TShortcutHelpWindow::TEntries entries;
     for (const QAction* action :
          {ActionSaveProfile, ActionLoadProfiles, ActionUndo, ActionRedo, ActionPrintConfiguration, ActionLoadfromVeltra,
-          ActionSaveProfilestoVeltra, ActionHelp})
+          ActionSaveProfilestoVeltra, ActionSettings, ActionHelp})
         entries.append({action->property("spokenName").toString(), ShortcutText(action)});
     entries.append({tr("Next or previous control"), tr("Tab, Shift+Tab")});
     entries.append({tr("Leave a key field (Tab is captured there as a key)"), tr("Ctrl+Tab, Ctrl+Shift+Tab")});
@@ -792,6 +874,67 @@ TShortcutHelpWindow::TEntries TMainform::ShortcutEntries() const {
     entries.append({tr("Close the switch or input settings"), tr("Escape")});
     entries.append({tr("Save the diagnostics log for a support request"), tr("Ctrl+Shift+L")});
     return entries;
+}
+
+QString TMainform::ChosenLanguage() const { return I18n.LanguageChosen() ? I18n.Lang2() : QString(); }
+
+QString TMainform::ChosenLayout() const { return I18n.KeyboardLayoutChosen() ? I18n.KeyboardLayoutFile() : QString(); }
+
+TSettingsWindow* TMainform::ShowSettings() {
+    if (!FSettingsWindow) {
+        FSettingsWindow = new TSettingsWindow(this);
+        connect(FSettingsWindow, &TSettingsWindow::languageChosen, this, &TMainform::ChooseLanguage);
+        connect(FSettingsWindow, &TSettingsWindow::layoutChosen, this, &TMainform::ChooseLayout);
+        connect(FSettingsWindow, &TSettingsWindow::themeChosen, this,
+                [this](TThemeChoice choice) { HighContrastToggled(choice == TThemeChoice::HighContrast); });
+    }
+    FSettingsWindow->ShowChoices(ChosenLanguage(), ChosenLayout(), theme::CurrentChoice());
+    FSettingsWindow->show();
+    FSettingsWindow->raise();
+    FSettingsWindow->activateWindow();
+    return FSettingsWindow;
+}
+
+void TMainform::ChooseLanguage(const QString& lang2) {
+    if (lang2.isEmpty())
+        I18n.FollowDesktopLanguage();
+    else
+        I18n.SetLanguage(lang2);
+    if (!I18n.KeyboardLayoutChosen()) I18n.SetKeyboardLayoutByLocale(I18n.LangTag());
+    ApplyChosenSettings();
+}
+
+void TMainform::ChooseLayout(const QString& layoutFile) {
+    if (layoutFile.isEmpty())
+        I18n.SetKeyboardLayoutByLocale(I18n.LangTag());
+    else
+        I18n.SetKeyboardLayoutFile(layoutFile);
+    ApplyChosenSettings();
+}
+
+void TMainform::ApplyChosenSettings() {
+    // The choice holds in this window even when the file cannot keep it for the next start.
+    try {
+        I18n.SaveSettings();
+    } catch (const std::exception& e) {
+        FDialogs.Message(QString::fromUtf8(e.what()));
+    }
+    const auto warn = [this](const QString& file, const std::exception& e) {
+        AppendLog(QStringLiteral("Localisation: %1: %2").arg(file, QString::fromUtf8(e.what())));
+    };
+    I18n.ApplyUI();
+    try {
+        I18n.ApplyKeymap();
+    } catch (const std::exception& e) {
+        warn(I18n.KeyboardLayoutFile(), e);
+    }
+    try {
+        I18n.ApplyConsumerLabels();
+    } catch (const std::exception& e) {
+        warn(I18n.ConsumerKeysFile(), e);
+    }
+    // Key names and catalogue texts on the switches follow the new layout and language.
+    if (FSwitchPanel) RefreshFromActiveProfile();
 }
 
 void TMainform::ShowShortcutHelp() {

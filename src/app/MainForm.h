@@ -36,6 +36,7 @@ class TInputPanel;
 class TLiveStatus;
 class TOutputRow;
 class TSpinBox;
+class TSettingsWindow;
 class TSwitchPanel;
 
 // The window's questions and dialogs; tests replace them.
@@ -78,6 +79,8 @@ public:
     TShortcutHelpWindow::TEntries ShortcutEntries() const;
     std::shared_ptr<const TKeyMappingList> KeyMapping() const { return FKeyMapping; }
     const TSwitchTextContext& SwitchTextContext() const { return FTexts; }
+    // Opens the settings window (or brings it to the front) and returns it.
+    TSettingsWindow* ShowSettings();
     QStringList LogLines() const;
     void AppendLog(const QString& line);
     // The adapter's ports, the first one selected.
@@ -115,9 +118,23 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Makes the actions and every control of the window in the interface language, showing
+    // the editor's state.
+    void BuildInterface();
+    void RebuildInterface();
+    void HandKeyMappingToPanels();
+    // What the settings window shows as chosen: empty where the choice follows the desktop
+    // (the language) or the language (the layout).
+    QString ChosenLanguage() const;
+    QString ChosenLayout() const;
+    void ChooseLanguage(const QString& lang2);
+    void ChooseLayout(const QString& layoutFile);
+    // Saves the language and layout and makes them take effect.
+    void ApplyChosenSettings();
     void BuildToolbar(QWidget* bar);
     QWidget* BuildProfileColumn();
     QWidget* BuildCentre();
@@ -174,6 +191,12 @@ private:
     // The connection state the status line last announced.
     std::optional<bool> FAnnouncedConnected;
 
+    // The language the controls were made in; a rebuild is due when another is installed.
+    QString FBuiltLanguage;
+    bool FRebuildPending = false;
+    QStringList FLogLines;
+    TSettingsWindow* FSettingsWindow = nullptr;
+
     QComboBox* ComboBoxPorts = nullptr;
     QListWidget* ListBoxProfiles = nullptr;
     QLabel* FEmptyListHint = nullptr;
@@ -197,6 +220,7 @@ private:
 
     QAction* ActionSwitchCopy = nullptr;
     QAction* ActionUndo = nullptr;
+    QAction* ActionSettings = nullptr;
     QAction* ActionRedo = nullptr;
     QAction* ActionSaveProfile = nullptr;
     QAction* ActionLoadProfiles = nullptr;

@@ -8,6 +8,8 @@
 #include "app/ExceptionFilter.h"
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "i18n/I18nManager.h"
+#include "i18n/InterfaceLanguage.h"
 #include "i18n/SettingsFile.h"
 #include "i18n/ThemeSetting.h"
 #include "ui/SplashForm.h"
@@ -67,6 +69,15 @@ int main(int argc, char** argv) {
     if (!instance.TryBecomePrimary()) return 0;
 
     veltramx::theme::SetCurrent(veltramx::LoadThemeChoice(veltramx::UserSettingsPath()));
+    {
+        // The language is in place before the first window; the main window names a damaged
+        // settings file itself.
+        veltramx::TI18nManager settings;
+        try {
+            settings.LoadSettings();
+        } catch (const std::exception&) {}
+        veltramx::UseInterfaceLanguage(settings.LangTag());
+    }
     veltramx::theme::ApplyApplicationStyle();
     veltramx::TFormSplash splash;
     splash.show();

@@ -27,9 +27,9 @@ void PrintProfile(std::ostream& out, int number, const TProfile& p, const TCliTe
 
 }  // namespace
 
-void PrintProfiles(std::ostream& out, const TProfileFile& content) {
+void PrintProfiles(std::ostream& out, const TProfileFile& content, const QString& lang) {
     // The labels are ready (and any warning about their files given) before the first line.
-    const TCliTexts texts;
+    const TCliTexts texts(lang);
     std::ostringstream text;
     if (content.Kind != TProfileFileKind::List) {
         const TProfileSet& set = content.Set;

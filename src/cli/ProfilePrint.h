@@ -4,11 +4,14 @@
 
 #include "cli/ProfileFiles.h"
 
+#include <QString>
+
 #include <ostream>
 
 namespace veltramx::cli {
 
-void PrintProfiles(std::ostream& out, const TProfileFile& content);
+// The actions and keys are labelled in `lang` (see TCliTexts), the rest is English.
+void PrintProfiles(std::ostream& out, const TProfileFile& content, const QString& lang = {});
 // The set document of a set, the list document of a list.
 TJson ProfilesJson(const TProfileFile& content);
 

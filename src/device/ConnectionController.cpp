@@ -7,7 +7,9 @@
 #include "device/TimeScale.h"
 #include "device/UsbIds.h"
 #include "device/UsbMonitor.h"
+#include "i18n/TextCatalogue.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace veltramx {
@@ -208,7 +210,7 @@ void TConnectionController::HandleUsbRemoval(const TUsbDeviceEvent& event) {
 void TConnectionController::SerialPortConnected() {
     SetConnected(true);
     emit notifyUser(QStringLiteral("device_connected"), QStringLiteral("Veltra MX"),
-                    QStringLiteral("Connected to Veltra MX"));
+                    TranslateText(TText::txNotifyConnected));
     FSetupDeclined = false;
     // The running chain reads this connection too, with its count: a reconnect inside it
     // must not start the schedule over.
@@ -221,7 +223,7 @@ void TConnectionController::SerialPortDisconnected() {
     // The firmware message asks the user to reconnect: the next connection checks again.
     FLegacySetupBlocked = false;
     emit notifyUser(QStringLiteral("device_disconnected"), QStringLiteral("Veltra MX"),
-                    QStringLiteral("Disconnected from Veltra MX!"));
+                    TranslateText(TText::txNotifyDisconnected));
     emit deviceDisconnected();
 }
 
@@ -271,7 +273,7 @@ void TConnectionController::ReadAttempt() {
 
 void TConnectionController::FailReadChain(const QString& message) {
     FReadChainActive = false;
-    emit errorMessage(QStringLiteral("Error importing profile set: ") + message);
+    emit errorMessage(tr("Error importing profile set: %1").arg(message));
 }
 
 void TConnectionController::FinishReload(const TReloadResult& r) {
@@ -280,14 +282,14 @@ void TConnectionController::FinishReload(const TReloadResult& r) {
         // Nothing for a message box: the next connection or request reads again.
         FReadChainActive = false;
         FLog.Append(QStringLiteral("Profile set not read: no valid answer to the system information request"));
-        emit profileReadAborted(QStringLiteral("no valid answer to the system information request"));
+        emit profileReadAborted(tr("no valid answer to the system information request"));
         return;
     }
     if (!r.FirmwareOk) {
         FReadChainActive = false;
         FLegacySetupBlocked = true;
         emit firmwareTooOld();
-        emit errorMessage(QString::fromUtf8(FirmwareTooOldMessage));
+        emit errorMessage(QCoreApplication::translate("DeviceProtocol", FirmwareTooOldMessage));
         return;
     }
     if (r.TokenArrived) FGetProfRetryCount = 0;
@@ -304,8 +306,8 @@ void TConnectionController::FinishReload(const TReloadResult& r) {
     case TProfileSetReadOutcome::NoStartToken:
         if (FGetProfRetryCount >= MaxProfileReadRetries) {
             return FailReadChain(r.Outcome == TProfileSetReadOutcome::NotSent
-                                     ? QStringLiteral("Command \"*GETPROFSET\" could not be sent (multiple attempts).")
-                                     : QStringLiteral("Start token \"*PROFSET\" was not found."));
+                                     ? tr("Command \"*GETPROFSET\" could not be sent (multiple attempts).")
+                                     : tr("Start token \"*PROFSET\" was not found."));
         }
         ++FGetProfRetryCount;
         ScheduleRetrySend();
@@ -469,13 +471,13 @@ void TConnectionController::ReconnectPollTick() {
                 if (!probe->OpenPort()) continue;
                 try {
                     if (TDeviceProtocol(*probe, [&link](const QString& l) { link.Log(l); }).ProbeIdentification()) {
-                        link.Log(QStringLiteral("Gerät erkannt auf Port ") + name);
+                        link.Log(QStringLiteral("Adapter found on port ") + name);
                         link.ReplacePort(std::move(probe));
                         replaced = true;
                         break;
                     }
                 } catch (const std::exception& e) {
-                    link.Log(QStringLiteral("Fehler auf Port ") + name + QStringLiteral(": ") +
+                    link.Log(QStringLiteral("Error on port ") + name + QStringLiteral(": ") +
                              QString::fromUtf8(e.what()));
                 }
             }

@@ -14,8 +14,8 @@
 
 namespace veltramx {
 
-const char* const FirmwareTooOldMessage =
-    "Device firmware too old. Please install version 1.1.3 or newer and reconnect.";
+const char* const FirmwareTooOldMessage = QT_TRANSLATE_NOOP(
+    "DeviceProtocol", "Device firmware too old. Please install version 1.1.3 or newer and reconnect.");
 
 bool IsFirmwareSupported(const TSemVer& v) {
     if (v.Maj != 1) return v.Maj > 1;
@@ -51,7 +51,12 @@ void PauseMs(int ms) { QThread::msleep(static_cast<unsigned long>(ScaledMs(ms)))
 
 QByteArray Line(const QString& command) { return command.toLatin1() + "\r\n"; }
 
-QString WriteText(const char* text) { return QCoreApplication::translate("TProfileSetWrite", text); }
+// The messages of EProtocolError reach the user ("Error importing profile set: ...").
+[[noreturn]] void FailProtocol(const QString& message) { throw EProtocolError(message.toStdString()); }
+
+class TProtocolText {
+    Q_DECLARE_TR_FUNCTIONS(DeviceProtocol)
+};
 
 }  // namespace
 
@@ -89,14 +94,14 @@ bool TDeviceProtocol::ReadByteBefore(long long deadlineMs, char& byte) {
 void TDeviceProtocol::ReadExactOrThrow(void* buffer, int count, const char* message) {
     if (FPort.ReadExact(buffer, count, BlockReadTimeoutMs)) return;
     if (!FPort.Connected()) throw EDeviceGone();
-    throw EProtocolError(message);
+    FailProtocol(QCoreApplication::translate("DeviceProtocol", message));
 }
 
 TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetReply(TProfileSet& set) {
     TBytes image;
     const TProfileSetReadOutcome outcome = ReadProfileSetImage(image);
     if (outcome == TProfileSetReadOutcome::SetReceived && !set.FromBlob(image))
-        throw EProtocolError("Profile set could not be parsed.");
+        FailProtocol(TProtocolText::tr("Profile set could not be parsed."));
     return outcome;
 }
 
@@ -128,16 +133,16 @@ TProfileSetReadOutcome TDeviceProtocol::ReadImage(TBytes& image, bool& startToke
     startTokenSeen = true;
 
     std::array<std::uint8_t, 2> length{};
-    ReadExactOrThrow(length.data(), 2, "Profile-set length could not be read.");
+    ReadExactOrThrow(length.data(), 2, QT_TRANSLATE_NOOP("DeviceProtocol", "Profile-set length could not be read."));
     const int n = length[0] + 256 * length[1];
     if (n == 0) return TProfileSetReadOutcome::EmptySet;
-    if (n > MaxProfileSetImageSize) throw EProtocolError("Invalid profile-set length: " + std::to_string(n));
+    if (n > MaxProfileSetImageSize) FailProtocol(TProtocolText::tr("Invalid profile-set length: %1").arg(n));
 
     image.assign(static_cast<std::size_t>(n), 0);
-    ReadExactOrThrow(image.data(), n, "Profile-set data could not be read.");
+    ReadExactOrThrow(image.data(), n, QT_TRANSLATE_NOOP("DeviceProtocol", "Profile-set data could not be read."));
     char end[4] = {};
-    ReadExactOrThrow(end, 4, "End token \"*END\" could not be read.");
-    if (QByteArray(end, 4) != "*END") throw EProtocolError("Unexpected end token (expected \"*END\").");
+    ReadExactOrThrow(end, 4, QT_TRANSLATE_NOOP("DeviceProtocol", "End token \"*END\" could not be read."));
+    if (QByteArray(end, 4) != "*END") FailProtocol(TProtocolText::tr("Unexpected end token (expected \"*END\")."));
     return TProfileSetReadOutcome::SetReceived;
 }
 
@@ -149,11 +154,13 @@ void TDeviceProtocol::ReadEndTokenAfterEmptySet() {
 TProfileSetSendResult TDeviceProtocol::SendProfileSetToDevice(const TProfileSet& set) {
     const TBytes image = set.ToBlob();
     const std::size_t length = image.size() % 65536;
-    if (length == 0) throw EProtocolError("Leerer Profil-Set-Blob");
+    if (length == 0) FailProtocol(TProtocolText::tr("The profile-set image is empty."));
     if (image.size() > static_cast<std::size_t>(MaxProfileSetImageSize))
-        throw EProtocolError("The profile set is too large for the device (" + std::to_string(image.size()) +
-                             " bytes, at most " + std::to_string(MaxProfileSetImageSize) +
-                             "). Remove profiles or shorten key sequences, then save again.");
+        FailProtocol(
+            TProtocolText::tr("The profile set is too large for the device (%1 bytes, at most %2). Remove profiles or "
+                              "shorten key sequences, then save again.")
+                .arg(image.size())
+                .arg(MaxProfileSetImageSize));
 
     const char lengthBytes[2] = {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
     const QByteArray imageBytes(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
@@ -177,8 +184,9 @@ TProfileSetWriteResult TDeviceProtocol::WriteProfileSetVerified(const TProfileSe
     using enum TProfileSetWriteOutcome;
     TNvsInfo nvs;
     if (!QueryNvsInfo(nvs) && nvs.Error >= -3 && nvs.Error <= -1) {
-        return {woNotSent, nvs.Error == -1 ? WriteText("the adapter is not connected")
-                                           : WriteText("the adapter does not answer; unplug it and plug it in again")};
+        return {woNotSent, nvs.Error == -1 ? TProfileSetWriteText::tr("the adapter is not connected")
+                                           : TProfileSetWriteText::tr(
+                                                 "the adapter does not answer; unplug it and plug it in again")};
     }
     TProfileSetSendResult sent = TProfileSetSendResult::srNothingSent;
     try {
@@ -188,8 +196,8 @@ TProfileSetWriteResult TDeviceProtocol::WriteProfileSetVerified(const TProfileSe
     }
     if (sent == TProfileSetSendResult::srCutShort) return {woCutShort, {}};
     if (sent == TProfileSetSendResult::srNothingSent) {
-        return {woNotSent,
-                FPort.Connected() ? WriteText("the adapter takes no data") : WriteText("the adapter is not connected")};
+        return {woNotSent, FPort.Connected() ? TProfileSetWriteText::tr("the adapter takes no data")
+                                             : TProfileSetWriteText::tr("the adapter is not connected")};
     }
 
     TBytes image;
@@ -197,10 +205,11 @@ TProfileSetWriteResult TDeviceProtocol::WriteProfileSetVerified(const TProfileSe
     try {
         switch (ReadImage(image, startTokenSeen)) {
         case TProfileSetReadOutcome::NotSent:
-        case TProfileSetReadOutcome::NoStartToken: return {woNotReadBack, WriteText("no answer to the read-back")};
+        case TProfileSetReadOutcome::NoStartToken:
+            return {woNotReadBack, TProfileSetWriteText::tr("no answer to the read-back")};
         case TProfileSetReadOutcome::EmptySet:
             ReadEndTokenAfterEmptySet();
-            return {woMismatch, WriteText("the adapter holds no profile set")};
+            return {woMismatch, TProfileSetWriteText::tr("the adapter holds no profile set")};
         case TProfileSetReadOutcome::SetReceived: break;
         }
     } catch (const EDeviceGone&) {
@@ -209,7 +218,8 @@ TProfileSetWriteResult TDeviceProtocol::WriteProfileSetVerified(const TProfileSe
     } catch (const std::exception& e) {
         return {woNotReadBack, QString::fromUtf8(e.what())};
     }
-    if (image != set.ToBlob()) return {woMismatch, WriteText("the adapter holds a different profile set")};
+    if (image != set.ToBlob())
+        return {woMismatch, TProfileSetWriteText::tr("the adapter holds a different profile set")};
     return {woVerified, {}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/DeviceText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace veltramx {
@@ -34,7 +35,8 @@ QList<TProfileSetEntry> ParseProfileSetList(const QByteArray& raw) {
         entry.ID = FieldValue(piece, QStringLiteral("ID=")).toInt(&ok, 10);
         if (!ok) entry.ID = 0;
         entry.Name = FieldValue(piece, QStringLiteral("NAME="));
-        if (entry.Name.isEmpty()) entry.Name = QStringLiteral("Profile set %1").arg(entry.ID);
+        if (entry.Name.isEmpty())
+            entry.Name = QCoreApplication::translate("ProfileSetList", "Profile set %1").arg(entry.ID);
         entries.append(entry);
     }
     return entries;

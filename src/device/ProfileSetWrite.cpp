@@ -1,12 +1,8 @@
 #include "device/ProfileSetWrite.h"
 
-#include <QCoreApplication>
-
 namespace veltramx {
 
 namespace {
-
-QString Text(const char* text) { return QCoreApplication::translate("TProfileSetWrite", text); }
 
 QString WithDetail(const QString& text, const QString& detail) {
     return detail.isEmpty() ? text : text + QStringLiteral(": ") + detail;
@@ -16,13 +12,17 @@ QString WithDetail(const QString& text, const QString& detail) {
 
 QString ProfileSetWriteText(const TProfileSetWriteResult& result) {
     switch (result.Outcome) {
-    case TProfileSetWriteOutcome::woVerified: return Text("written, read back and verified");
-    case TProfileSetWriteOutcome::woNotSent: return WithDetail(Text("nothing was sent"), result.Detail);
+    case TProfileSetWriteOutcome::woVerified: return TProfileSetWriteText::tr("written, read back and verified");
+    case TProfileSetWriteOutcome::woNotSent:
+        return WithDetail(TProfileSetWriteText::tr("nothing was sent"), result.Detail);
     case TProfileSetWriteOutcome::woNotReadBack:
-        return Text("the set was sent but could not be read back: the adapter probably holds the new set");
+        return TProfileSetWriteText::tr(
+            "the set was sent but could not be read back: the adapter probably holds the new set");
     case TProfileSetWriteOutcome::woCutShort:
-        return Text("the write was cut short: unplug the adapter and plug it in again before the next try");
-    case TProfileSetWriteOutcome::woMismatch: return WithDetail(Text("verify failed"), result.Detail);
+        return TProfileSetWriteText::tr(
+            "the write was cut short: unplug the adapter and plug it in again before the next try");
+    case TProfileSetWriteOutcome::woMismatch:
+        return WithDetail(TProfileSetWriteText::tr("verify failed"), result.Detail);
     }
     return {};
 }

@@ -3,9 +3,15 @@
 // says whether the adapter holds the new set, the old one, or possibly half of one.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace veltramx {
+
+// The texts of write results and their details: TProfileSetWriteText::tr("...").
+class TProfileSetWriteText {
+    Q_DECLARE_TR_FUNCTIONS(TProfileSetWrite)
+};
 
 enum class TProfileSetWriteOutcome {
     woVerified,     // written, read back, and the image is the one sent

@@ -71,16 +71,22 @@ QString PortOpenErrorText(const QString& path, int code) {
     switch (code) {
     case EACCES:
     case EPERM:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "SerialPortHelper",
                    "no permission to open %1: add your user to the dialout group (then log in again), "
                    "or install the udev rule data/udev/70-veltramx.rules (see README, \"Serial port permission\")")
             .arg(path);
     case ENOENT:
     case ENODEV:
-    case ENXIO: return QStringLiteral("%1 does not exist: is the adapter connected?").arg(path);
+    case ENXIO:
+        return QCoreApplication::translate("SerialPortHelper", "%1 does not exist: is the adapter connected?")
+            .arg(path);
     case EBUSY:
-    case EWOULDBLOCK: return QStringLiteral("%1 is in use by another program").arg(path);
-    default: return QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(code)));
+    case EWOULDBLOCK:
+        return QCoreApplication::translate("SerialPortHelper", "%1 is in use by another program").arg(path);
+    default:
+        return QCoreApplication::translate("SerialPortHelper", "cannot open %1: %2")
+            .arg(path, QString::fromLocal8Bit(std::strerror(code)));
     }
 }
 
@@ -138,7 +144,7 @@ bool TSerialPortHelper::OpenPort() {
         if (Connected()) ClosePort();
         const QString path = DevicePath();
         if (path.isEmpty()) {
-            FLastError = QStringLiteral("no serial port selected");
+            FLastError = QCoreApplication::translate("SerialPortHelper", "no serial port selected");
             return false;
         }
         const QByteArray nativePath = path.toLocal8Bit();

@@ -1,5 +1,6 @@
 #include "editor/SwitchTexts.h"
 
+#include "i18n/InterfaceLanguage.h"
 #include "i18n/KeyNames.h"
 #include "i18n/KeySequenceText.h"
 #include "i18n/TextCatalogue.h"
@@ -9,9 +10,6 @@
 namespace veltramx {
 
 namespace {
-
-// Key combinations on the switch buttons and in the report are labelled in German.
-const QString KeyLabelLanguage = QStringLiteral("de");
 
 template <std::size_t N>
 QString Pick(const TText (&entries)[N], int value) {
@@ -29,7 +27,8 @@ const std::vector<TConsumerCategory>& Categories(const TSwitchTextContext& conte
 
 QString KeyComboText(const TSwitchBehavior& b, const TSwitchTextContext& context) {
     const THIDKeyConfig combo = b.KeyCombination.HIDKeyConfig;
-    return KeyComboToText(combo, Mapping(context).get(), KeyLabelLanguage);
+    // Keys are labelled in the language of the texts around them.
+    return KeyComboToText(combo, Mapping(context).get(), CurrentInterfaceLanguage());
 }
 
 QString KeySequenceText(const TSwitchBehavior& b, const TSwitchTextContext& context) {
@@ -142,7 +141,7 @@ QString SwitchButtonCaption(const TSwitchBehavior& b, const TSwitchTextContext& 
                                              ButtonBehaviorName(b.ButtonBehavior.Behavior));
         break;
     case TSwitchType::stJoystickButton:
-        detail = QStringLiteral("Button %1 %2")
+        detail = QCoreApplication::translate("SwitchTexts", "Button %1 %2")
                      .arg(b.ButtonBehavior.ButtonIndex + 1)
                      .arg(ButtonBehaviorName(b.ButtonBehavior.Behavior));
         break;

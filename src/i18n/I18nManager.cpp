@@ -60,20 +60,30 @@ TI18nManager::TI18nManager()
     , FConsumerKeysFile(QStringLiteral("consumer_keys.json")) {}
 
 void TI18nManager::DetectFromOS() {
-    SetLanguage(OsLanguageTag());
+    FollowDesktopLanguage();
     SetKeyboardLayoutByLocale(FLangTag);
+}
+
+void TI18nManager::FollowDesktopLanguage() {
+    SetLanguage(OsLanguageTag());
+    FLanguageChosen = false;
 }
 
 void TI18nManager::SetLanguage(const QString& langTagOr2) {
     FLangTag = langTagOr2;
     FLang2 = LanguageTwoLetter(langTagOr2);
+    FLanguageChosen = true;
 }
 
 void TI18nManager::SetKeyboardLayoutByLocale(const QString& langTagOr2) {
     FKeyboardLayoutFile = LayoutFileForLanguage(langTagOr2);
+    FKeyboardLayoutChosen = false;
 }
 
-void TI18nManager::SetKeyboardLayoutFile(const QString& fileName) { FKeyboardLayoutFile = fileName; }
+void TI18nManager::SetKeyboardLayoutFile(const QString& fileName) {
+    FKeyboardLayoutFile = fileName;
+    FKeyboardLayoutChosen = true;
+}
 
 void TI18nManager::ApplyAll() {
     ApplyUI();
@@ -113,17 +123,23 @@ void TI18nManager::LoadSettings(const QString& filePath) {
     const TJson* keyboard = SettingsGroup(root, "keyboard");
     if (ui) {
         FLangTag = SettingText(*ui, "language");
-        if (!FLangTag.isEmpty()) FLang2 = LanguageTwoLetter(FLangTag);
+        if (!FLangTag.isEmpty()) SetLanguage(FLangTag);
     }
-    if (keyboard) FKeyboardLayoutFile = SettingText(*keyboard, "layout");
-    if (FLangTag.isEmpty()) SetLanguage(OsLanguageTag());
-    if (FKeyboardLayoutFile.isEmpty()) FKeyboardLayoutFile = LayoutFileForLanguage(FLangTag);
+    const QString layout = keyboard ? SettingText(*keyboard, "layout") : QString();
+    if (FLangTag.isEmpty()) FollowDesktopLanguage();
+    // A layout nobody chose follows the language.
+    if (!layout.isEmpty())
+        SetKeyboardLayoutFile(layout);
+    else if (keyboard || !FKeyboardLayoutChosen)
+        SetKeyboardLayoutByLocale(FLangTag);
 }
 
 void TI18nManager::SaveSettings(const QString& filePath) const {
-    UpdateSettingsDocument(filePath.isEmpty() ? FSettingsPath : filePath, [this](TJson& document) {
-        document["ui"] = {{"language", FLangTag.toStdString()}};
-        document["keyboard"] = {{"layout", FKeyboardLayoutFile.toStdString()}};
+    UpdateSettingsDocument(filePath.isEmpty() ? FSettingsPath : filePath, [this](TJson& root) {
+        // The groups come first in a new document, as they always have.
+        SettingsGroup(root, "ui")["language"] = FLanguageChosen ? FLangTag.toStdString() : std::string();
+        SettingsGroup(root, "keyboard")["layout"] =
+            FKeyboardLayoutChosen ? FKeyboardLayoutFile.toStdString() : std::string();
     });
 }
 

@@ -24,9 +24,16 @@ public:
     // $XDG_CONFIG_HOME/VeltraMX/settings.json.
     TI18nManager();
 
+    // The language and layout of the desktop, neither of them chosen.
     void DetectFromOS();
+    // The desktop's language; the saved settings then name none, so it follows the desktop.
+    void FollowDesktopLanguage();
+    // A language the user chose.
     void SetLanguage(const QString& langTagOr2);
+    // The layout of a language's country; the saved settings then name none, so it follows
+    // the language.
     void SetKeyboardLayoutByLocale(const QString& langTagOr2);
+    // A layout the user chose.
     void SetKeyboardLayoutFile(const QString& fileName);
 
     void ApplyAll();
@@ -39,7 +46,9 @@ public:
     // An empty path means SettingsPath(). A missing document changes nothing; one that
     // cannot be read, is not JSON or is malformed throws EDataFileError and changes nothing.
     void LoadSettings(const QString& filePath = {});
-    // Replaces the document atomically; throws EDataFileError when it cannot.
+    // Writes the language and the layout where the user chose them (else empty texts, so
+    // that they follow the desktop), keeping the document's other members, and replaces
+    // the document atomically; throws EDataFileError when it cannot.
     void SaveSettings(const QString& filePath = {}) const;
 
     void LoadKeyMapsFromJSON(const QString& fileName);
@@ -49,6 +58,8 @@ public:
     std::uint8_t ModifierMaskForHID(std::uint8_t hid) const;
 
     const QString& LangTag() const { return FLangTag; }
+    bool LanguageChosen() const { return FLanguageChosen; }
+    bool KeyboardLayoutChosen() const { return FKeyboardLayoutChosen; }
     const QString& Lang2() const { return FLang2; }
     const QString& KeyboardLayoutFile() const { return FKeyboardLayoutFile; }
     const QString& SettingsPath() const { return FSettingsPath; }
@@ -72,6 +83,8 @@ private:
     QString FLangTag;
     QString FLang2;
     QString FKeyboardLayoutFile;
+    bool FLanguageChosen = false;
+    bool FKeyboardLayoutChosen = false;
     QString FSettingsPath;
     QString FConsumerKeysFile;
     std::map<std::uint16_t, std::uint8_t> FVKToHIDMap;

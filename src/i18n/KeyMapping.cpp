@@ -32,6 +32,15 @@ TKeyMapping EntryFromJson(const TJson& element) {
     if (labels != element.end() && labels->is_object()) {
         entry.LabelDE = StringOrEmpty(*labels, "de");
         entry.LabelEN = StringOrEmpty(*labels, "en");
+        entry.LabelFR = StringOrEmpty(*labels, "fr");
+        entry.LabelES = StringOrEmpty(*labels, "es");
+        entry.LabelIT = StringOrEmpty(*labels, "it");
+    }
+    const auto dead = element.find("dead");
+    if (dead != element.end() && dead->is_object()) {
+        entry.AccentedByChar = StringOrEmpty(*dead, "char");
+        entry.AccentedByShiftChar = StringOrEmpty(*dead, "shift_char");
+        entry.AccentedByAltGrChar = StringOrEmpty(*dead, "altgr_char");
     }
     return entry;
 }
@@ -40,7 +49,23 @@ QString CharText(char32_t c) { return QString::fromUcs4(&c, 1); }
 
 }  // namespace
 
-bool IsEnglish(const QString& lang) { return lang.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0; }
+QString TKeyMapping::Label(const QString& lang) const {
+    const QString code = lang.toLower();
+    const QString* own = code == QLatin1String("en")   ? &LabelEN
+                         : code == QLatin1String("de") ? &LabelDE
+                         : code == QLatin1String("fr") ? &LabelFR
+                         : code == QLatin1String("es") ? &LabelES
+                         : code == QLatin1String("it") ? &LabelIT
+                                                       : nullptr;
+    if (own && !own->isEmpty()) return *own;
+    return LabelEN.isEmpty() ? LabelDE : LabelEN;
+}
+
+const QString& TKeyMapping::AccentedBy(std::uint8_t modifier) const {
+    if (modifier & AltGrCharModifier) return AccentedByAltGrChar;
+    if (modifier & ShiftCharModifier) return AccentedByShiftChar;
+    return AccentedByChar;
+}
 
 void TKeyMappingList::LoadFromJSON(const QString& fileName) {
     FList.clear();
@@ -70,7 +95,7 @@ const TKeyMapping* TKeyMappingList::FindByHID(int hid) const {
 QString TKeyMappingList::HIDToLabel(int hid, const QString& lang) const {
     const TKeyMapping* entry = FindByHID(hid);
     if (!entry) return QStringLiteral("[HID %1]").arg(hid);
-    return IsEnglish(lang) ? entry->LabelEN : entry->LabelDE;
+    return entry->Label(lang);
 }
 
 int TKeyMappingList::VKToHID(int vk) const {
@@ -82,9 +107,8 @@ int TKeyMappingList::VKToHID(int vk) const {
 
 int TKeyMappingList::CharToHID(char32_t c, const QString& lang) const {
     const QString text = CharText(c);
-    const bool english = IsEnglish(lang);
     for (const TKeyMapping& entry : FList)
-        if ((english ? entry.LabelEN : entry.LabelDE).compare(text, Qt::CaseInsensitive) == 0) return entry.HID;
+        if (entry.Label(lang).compare(text, Qt::CaseInsensitive) == 0) return entry.HID;
     return 0;
 }
 

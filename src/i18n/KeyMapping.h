@@ -18,9 +18,25 @@ struct TKeyMapping {
     int HID = 0;  // -1 when the file gives none
     QString LabelDE;
     QString LabelEN;
+    QString LabelFR;
+    QString LabelES;
+    QString LabelIT;
     QString Char;
     QString ShiftChar;
     QString AltGrChar;
+    // Where a character comes from a dead key: the accented letters the key makes with
+    // the letter typed after it ("âêîôû..." for ^). A dead key types nothing at first;
+    // a Space after it makes its own character appear. Empty for a key that is not dead.
+    QString AccentedByChar;
+    QString AccentedByShiftChar;
+    QString AccentedByAltGrChar;
+
+    // The label in a language (two-letter code, any case); where the file has none for
+    // it, the English label, else the German one.
+    QString Label(const QString& lang) const;
+    // The accented letters of the key's dead character for the HID modifier mask (the
+    // levels as GetCharFor picks them); empty when that character is not a dead key's.
+    const QString& AccentedBy(std::uint8_t modifier) const;
 };
 
 // Every lookup scans from the start and takes the first match, so file order
@@ -49,8 +65,5 @@ private:
 
     std::vector<TKeyMapping> FList;
 };
-
-// True for "en" in any case: the languages other than English show the German labels.
-bool IsEnglish(const QString& lang);
 
 }  // namespace veltramx

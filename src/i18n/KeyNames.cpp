@@ -2,6 +2,8 @@
 
 #include "i18n/TextCatalogue.h"
 
+#include <QCoreApplication>
+
 namespace veltramx {
 
 namespace {
@@ -20,7 +22,7 @@ QString VirtualKeyName(int key) {
     if (key >= 'A' && key <= 'Z') return QString(QChar(key));
     if (key >= 96 && key <= 105) return QStringLiteral("Num %1").arg(key - 96);
     if (key >= 112 && key <= 123) return QStringLiteral("F%1").arg(key - 111);
-    if (key >= 186 && key <= 222) return QStringLiteral("[OEM KeyCode: %1]").arg(key);
+    if (key >= 186 && key <= 222) return QCoreApplication::translate("KeyNames", "[OEM KeyCode: %1]").arg(key);
     switch (key) {
     case 8: return TranslateText(TText::txKeyBackspace);
     case 9: return TranslateText(TText::txKeyTab);
@@ -42,11 +44,11 @@ QString VirtualKeyName(int key) {
     case 93: return TranslateText(TText::txKeyApplications);
     case 106: return QStringLiteral("*");
     case 107: return QStringLiteral("+");
-    case 108: return QStringLiteral("[NumPad Op: %1]").arg(key);
+    case 108: return QCoreApplication::translate("KeyNames", "[NumPad Op: %1]").arg(key);
     case 109: return QStringLiteral("-");
     case 110: return QStringLiteral(".");
     case 111: return QStringLiteral("/");
-    case 144: return QStringLiteral("Num Lock");
+    case 144: return QCoreApplication::translate("KeyNames", "Num Lock");
     case 160: return TranslateText(TText::txKeyLeftShift);
     case 161: return TranslateText(TText::txKeyRightShift);
     case 162: return TranslateText(TText::txKeyLeftCtrl);

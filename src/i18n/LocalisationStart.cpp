@@ -31,12 +31,11 @@ bool Guarded(const TDataFileWarning& warn, const QString& file, const QString& f
 }  // namespace
 
 void StartLocalisation(TI18nManager& i18n, const TDataFileWarning& warn) {
-    i18n.SetLanguage(QStringLiteral("en"));
-    const QString defaultLayout = i18n.KeyboardLayoutFile();
+    i18n.FollowDesktopLanguage();
     if (!Guarded(warn, i18n.SettingsPath(), Tr("using the default language and keyboard layout"),
                  [&] { i18n.LoadSettings(); })) {
-        i18n.SetLanguage(QStringLiteral("en"));
-        i18n.SetKeyboardLayoutFile(defaultLayout);
+        i18n.FollowDesktopLanguage();
+        i18n.SetKeyboardLayoutByLocale(i18n.LangTag());
     }
     i18n.ApplyUI();
 

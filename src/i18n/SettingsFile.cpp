@@ -2,6 +2,7 @@
 
 #include "profile/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,24 +20,37 @@ TJson ReadSettingsDocument(const QString& path) {
     return ParseDataDocument(ReadTextFile(path));
 }
 
+TJson& SettingsGroup(TJson& document, const char* name) {
+    TJson& group = document[name];
+    if (!group.is_object()) group = TJson::object();
+    return group;
+}
+
 void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& document)>& change) {
     TJson document;
     try {
         document = ReadSettingsDocument(path);
     } catch (const EDataFileError&) {
-        // An unreadable document is replaced; the change must not be lost with it.
+        // A damaged document is replaced; the change must not be lost with it.
         document = TJson::value_t::discarded;
     }
     if (!document.is_object()) document = TJson::object();
     change(document);
     const std::string text = "\xEF\xBB\xBF" + document.dump(-1, ' ', true);
 
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw EDataFileError("cannot create the folder of " + path.toStdString());
+    const auto fail = [](const QString& reason) {
+        throw EDataFileError(QCoreApplication::translate("SettingsFile", "The settings could not be saved: %1")
+                                 .arg(reason)
+                                 .toStdString());
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        fail(QCoreApplication::translate("SettingsFile", "the folder %1 cannot be created").arg(folder));
+    // The old document stays in place until the new one is complete.
     try {
         WriteFileAtomically(QFile::encodeName(path).toStdString(), text);
     } catch (const EFileError& e) {
-        throw EDataFileError(e.what());
+        fail(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.Reason())));
     }
 }
 

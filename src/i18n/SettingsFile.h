@@ -1,6 +1,6 @@
-// The user's settings document, $XDG_CONFIG_HOME/VeltraMX/settings.json. Several parts
-// keep a member of it (language and keyboard layout, the theme, the update server); each
-// rewrites only what it owns and keeps the rest.
+// The user's settings document, $XDG_CONFIG_HOME/VeltraMX/settings.json. Several parts of
+// the program keep members in it (the language and keyboard layout, the theme, the update
+// server), so each changes only its own and keeps the others'.
 #pragma once
 
 #include "i18n/JsonFile.h"
@@ -13,13 +13,19 @@ namespace veltramx {
 
 QString UserSettingsPath();
 
-// The document at `path`; a discarded value when there is no file. Throws EDataFileError
-// when it cannot be read or is not JSON.
+// The document at `path`; a discarded value when the file is missing. Throws
+// EDataFileError when it cannot be read or is not JSON.
 TJson ReadSettingsDocument(const QString& path);
 
-// Applies `change` to the document at `path` and replaces the file in one step. Members the
-// change does not touch stay; a missing or damaged document starts as an empty object.
-// Throws EDataFileError when the file cannot be written.
+// Lets `change` set members of the document at `path` and replaces the file in one step:
+// compact JSON, characters outside ASCII escaped, UTF-8 with a byte-order mark. Every
+// member `change` leaves alone stays as it was; a document that cannot be read or is not
+// a JSON object starts over as an empty object. Throws EDataFileError with a message for
+// the user when the file cannot be written; it then stays as it was.
 void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& document)>& change);
+
+// The object member `name` of the document, made an object when it is missing or of
+// another kind.
+TJson& SettingsGroup(TJson& document, const char* name);
 
 }  // namespace veltramx

@@ -28,9 +28,8 @@ TThemeChoice LoadThemeChoice(const QString& settingsPath) {
 
 void SaveThemeChoice(const QString& settingsPath, TThemeChoice choice) {
     UpdateSettingsDocument(settingsPath, [choice](TJson& document) {
-        TJson& appearance = document[AppearanceMember];
-        if (!appearance.is_object()) appearance = TJson::object();
-        appearance[ThemeMember] = choice == TThemeChoice::HighContrast ? HighContrastName : StandardName;
+        SettingsGroup(document, AppearanceMember)[ThemeMember] =
+            choice == TThemeChoice::HighContrast ? HighContrastName : StandardName;
     });
 }
 

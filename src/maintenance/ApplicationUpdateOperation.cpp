@@ -24,7 +24,7 @@ constexpr int UploadLimitFactor = 3;
 constexpr int MinUploadLimitMs = 120000;
 constexpr int ResetLimitMs = 60000;
 
-const QString UpdateTitle = QStringLiteral("Firmware Update");
+QString UpdateTitle() { return TMaintenanceText::tr("Firmware Update"); }
 const QString FwUpdateName = QStringLiteral("fwupdate");
 const QString FailedName = QStringLiteral("fwupdate_failed");
 const QString ReconnectErrorName = QStringLiteral("fw_update_reconnect_err");
@@ -51,7 +51,7 @@ TApplicationUpdateOperation::TApplicationUpdateOperation(TConnectionController& 
                                                          QString file, TEntry entry, QObject* parent)
     : TMaintenanceOperation(controller, parent), FPaths(std::move(paths)), FFile(std::move(file)), FEntry(entry) {}
 
-QString TApplicationUpdateOperation::Title() const { return UpdateTitle; }
+QString TApplicationUpdateOperation::Title() const { return UpdateTitle(); }
 
 TMaintenanceResult TApplicationUpdateOperation::Refusal(const QString& text, TOperationOutcome outcome) const {
     TMaintenanceResult result = Failure(FwUpdateName, text, true);
@@ -65,22 +65,22 @@ std::optional<TMaintenanceResult> TApplicationUpdateOperation::CheckUploadTool(c
     switch (CheckTool(tool)) {
     case TToolProblem::tpNone: return std::nullopt;
     case TToolProblem::tpMissing:
-        text = fromDialog ? MaintenanceText(
+        text = fromDialog ? TMaintenanceText::tr(
                                 "Flashing tool (mcumgr-client) not found. Please copy it into the "
                                 "\"fwupdate\" folder.")
-                          : QStringLiteral("Flashing-Tool nicht gefunden: %1").arg(tool);
+                          : TMaintenanceText::tr("Flashing tool not found: %1").arg(tool);
         break;
     case TToolProblem::tpNotExecutable:
-        text = fromDialog ? MaintenanceText(
+        text = fromDialog ? TMaintenanceText::tr(
                                 "Flashing tool %1 cannot be run: it is not executable. Make it executable "
                                 "(chmod +x) or copy it again.")
                                 .arg(tool)
-                          : QStringLiteral("Flashing-Tool nicht ausführbar: %1").arg(tool);
+                          : TMaintenanceText::tr("Flashing tool is not executable: %1").arg(tool);
         break;
     }
     TMaintenanceResult result;
     result.Name = FwUpdateName;
-    result.Title = UpdateTitle;
+    result.Title = UpdateTitle();
     result.Text = text;
     // The dialog's notice, the package entry's message to acknowledge.
     result.Alert = !fromDialog;
@@ -91,7 +91,7 @@ std::optional<TMaintenanceResult> TApplicationUpdateOperation::DoPrepare() {
     FTool = FPaths.ApplicationTool();
     if (auto failure = CheckUploadTool(FTool, FEntry)) return failure;
     if (FFile.isEmpty())
-        return Refusal(QStringLiteral("Kein Firmware-Paket angegeben."), TOperationOutcome::ooInvalidInput);
+        return Refusal(TMaintenanceText::tr("No firmware package given."), TOperationOutcome::ooInvalidInput);
     FFromZip = IsZip(FFile);
     FImage = FFile;
     if (FFromZip) {
@@ -99,15 +99,16 @@ std::optional<TMaintenanceResult> TApplicationUpdateOperation::DoPrepare() {
         try {
             Extraction().Extract(FFile, FPaths.TempFolder);
             if (!FindPackageImage(Extraction().Path(), FImage, version))
-                return Refusal(QStringLiteral("Kein *.bin im Paket gefunden."), TOperationOutcome::ooInvalidInput);
+                return Refusal(TMaintenanceText::tr("No *.bin file found in the package."),
+                               TOperationOutcome::ooInvalidInput);
         } catch (const EMaintenanceError& e) {
             return Refusal(QString::fromUtf8(e.what()), TOperationOutcome::ooInvalidInput);
         }
         if (FromDialog() && !version.isEmpty())
-            Notify(QStringLiteral("fw_zip_info"), MaintenanceText("Manifest version: ") + version);
+            Notify(QStringLiteral("fw_zip_info"), TMaintenanceText::tr("Manifest version: %1").arg(version));
     }
     if (!QFileInfo(FImage).isFile())
-        return Refusal(QStringLiteral("Firmware-Image nicht gefunden: %1").arg(FImage),
+        return Refusal(TMaintenanceText::tr("Firmware image not found: %1").arg(FImage),
                        TOperationOutcome::ooInvalidInput);
     return std::nullopt;
 }
@@ -146,17 +147,11 @@ void TApplicationUpdateOperation::Run() {
 
 void TApplicationUpdateOperation::Switched(const TSwitched& switched, const QString& bootPort) {
     if (bootPort.isEmpty()) {
-        QString text;
-        if (switched.WasConnected)
-            text = FromDialog() ? MaintenanceText(
-                                      "Bootloader port not found. Please set the device to MCUboot mode "
-                                      "manually.")
-                                : QStringLiteral("Bootloader-Port nicht gefunden. Bitte MCUboot manuell aktivieren.");
-        else
-            text = FromDialog() ? MaintenanceText("No bootloader COM port found (VID " VELTRAMX_USB_VENDOR_TEXT
-                                                  " / PID " VELTRAMX_USB_BOOTLOADER_TEXT ").")
-                                : QStringLiteral("Kein Bootloader-COM-Port gefunden (VID " VELTRAMX_USB_VENDOR_TEXT
-                                                 " / PID " VELTRAMX_USB_BOOTLOADER_TEXT ").");
+        const QString text =
+            switched.WasConnected
+                ? TMaintenanceText::tr("Bootloader port not found. Please set the device to MCUboot mode manually.")
+                : TMaintenanceText::tr("No bootloader COM port found (VID %1 / PID %2).")
+                      .arg(QStringLiteral(VELTRAMX_USB_VENDOR_TEXT), QStringLiteral(VELTRAMX_USB_BOOTLOADER_TEXT));
         const TMaintenanceResult result = Failure(FwUpdateName, text, !FromDialog());
         const TAdapterPresence presence = FindAdapterNow();
         if (!switched.WasConnected || presence.Mode != TAdapterPresence::apApplication) {
@@ -172,12 +167,8 @@ void TApplicationUpdateOperation::Switched(const TSwitched& switched, const QStr
     QDir().mkpath(workFolder);
     const std::uint32_t estimateMs = EstimateFlashMs(FImage, ToolBaudRate, ToolEfficiency);
     StartProgress(estimateMs);
-    if (FromDialog())
-        Notify(FwUpdateName,
-               FFromZip ? MaintenanceText("ZIP unpacked – upload started…") : MaintenanceText("Upload started…"));
-    else
-        Notify(FwUpdateName,
-               FFromZip ? QStringLiteral("ZIP entpackt – Upload startet …") : QStringLiteral("Upload startet …"));
+    Notify(FwUpdateName,
+           FFromZip ? TMaintenanceText::tr("ZIP unpacked – upload started…") : TMaintenanceText::tr("Upload started…"));
     const QStringList params{QStringLiteral("-d"),     bootPort, QStringLiteral("-b"), QString::number(ToolBaudRate),
                              QStringLiteral("upload"), FImage};
     FUploadLimitMs = static_cast<int>(
@@ -191,15 +182,15 @@ void TApplicationUpdateOperation::Uploaded(std::uint32_t exitCode, bool timedOut
     StopProgress();
     if (timedOut) {
         Finish(LeftBehind(FailedName,
-                          MaintenanceText("The flashing tool mcumgr-client did not finish the upload within %1 s "
-                                          "and was stopped.")
+                          TMaintenanceText::tr("The flashing tool mcumgr-client did not finish the upload within %1 s "
+                                               "and was stopped.")
                               .arg(Seconds(FUploadLimitMs))));
         return;
     }
     if (exitCode != 0) {
         Finish(LeftBehind(
             FailedName,
-            MaintenanceText("Upload failed (exit code %1). Please check the log.").arg(SignedCode(exitCode))));
+            TMaintenanceText::tr("Upload failed (exit code %1). Please check the log.").arg(SignedCode(exitCode))));
         return;
     }
     After(BeforeResetMs, [this] {
@@ -214,13 +205,14 @@ void TApplicationUpdateOperation::Uploaded(std::uint32_t exitCode, bool timedOut
 
 void TApplicationUpdateOperation::Reset(bool timedOut) {
     if (timedOut) {
-        Finish(LeftBehind(FailedName, MaintenanceText("The flashing tool mcumgr-client did not finish the reset within "
-                                                      "%1 s and was stopped.")
-                                          .arg(Seconds(ResetLimitMs))));
+        Finish(LeftBehind(FailedName,
+                          TMaintenanceText::tr("The flashing tool mcumgr-client did not finish the reset within "
+                                               "%1 s and was stopped.")
+                              .arg(Seconds(ResetLimitMs))));
         return;
     }
     EndProgress();
-    Notify(QStringLiteral("fwupdate_done"), MaintenanceText("Upload completed and device has been reset."));
+    Notify(QStringLiteral("fwupdate_done"), TMaintenanceText::tr("Upload completed and device has been reset."));
     const QString bootPort = FBootPort, appPort = FAppPort;
     InWorker(
         [bootPort, appPort](TStopFlag stop) {
@@ -232,9 +224,9 @@ void TApplicationUpdateOperation::Reset(bool timedOut) {
         },
         [this](const QString& port) {
             if (port.isEmpty())
-                Finish(
-                    LeftBehind(ReconnectErrorName,
-                               MaintenanceText("The adapter did not come back as the application after the update.")));
+                Finish(LeftBehind(
+                    ReconnectErrorName,
+                    TMaintenanceText::tr("The adapter did not come back as the application after the update.")));
             else
                 ApplicationBack(port);
         });
@@ -243,13 +235,13 @@ void TApplicationUpdateOperation::Reset(bool timedOut) {
 void TApplicationUpdateOperation::ApplicationBack(const QString& port) {
     Reopen(port, [this, port](bool ok, const QString& reason) {
         if (!ok) {
-            Finish(Failure(ReconnectErrorName, MaintenanceText("Reconnect failed: ") + reason));
+            Finish(Failure(ReconnectErrorName, TMaintenanceText::tr("Reconnect failed: %1").arg(reason)));
             return;
         }
         QueryFirmwareVersion([this, port](bool answered, const QString& version) {
             if (!answered) {
                 Finish(Failure(ReconnectErrorName,
-                               MaintenanceText("Reconnect failed: the adapter on %1 does not answer.").arg(port)));
+                               TMaintenanceText::tr("Reconnect failed: the adapter on %1 does not answer.").arg(port)));
                 return;
             }
             TMaintenanceResult result;
@@ -258,10 +250,10 @@ void TApplicationUpdateOperation::ApplicationBack(const QString& port) {
             result.Title = Title();
             result.VersionBefore = FVersionBefore;
             result.VersionAfter = version;
-            result.Text =
-                FVersionBefore.isEmpty()
-                    ? MaintenanceText("Reconnected on %1: firmware %2.").arg(port, version)
-                    : MaintenanceText("Reconnected on %1: firmware %2, before %3.").arg(port, version, FVersionBefore);
+            result.Text = FVersionBefore.isEmpty()
+                              ? TMaintenanceText::tr("Reconnected on %1: firmware %2.").arg(port, version)
+                              : TMaintenanceText::tr("Reconnected on %1: firmware %2, before %3.")
+                                    .arg(port, version, FVersionBefore);
             Finish(result);
         });
     });

@@ -1,8 +1,10 @@
 #include "maintenance/FirmwarePackage.h"
 
 #include "maintenance/MaintenanceError.h"
+#include "maintenance/MaintenanceTexts.h"
 #include "profile/FileAccess.h"
 #include "profile/JsonDocument.h"
+#include "profile/JsonSafe.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,16 +43,16 @@ bool StaysInside(const QString& relative) {
 // libzip's words for the faults a user can meet, in the words of the other package messages.
 QString ZipErrorText(int code) {
     switch (code) {
-    case ZIP_ER_NOENT: return QStringLiteral("Datei nicht gefunden");
+    case ZIP_ER_NOENT: return TMaintenanceText::tr("file not found");
     case ZIP_ER_OPEN:
-    case ZIP_ER_READ: return QStringLiteral("Datei kann nicht gelesen werden");
-    case ZIP_ER_NOZIP: return QStringLiteral("keine ZIP-Datei");
+    case ZIP_ER_READ: return TMaintenanceText::tr("the file cannot be read");
+    case ZIP_ER_NOZIP: return TMaintenanceText::tr("not a ZIP file");
     case ZIP_ER_INCONS:
-    case ZIP_ER_CRC: return QStringLiteral("Archiv ist beschädigt");
-    case ZIP_ER_COMPNOTSUPP: return QStringLiteral("Kompressionsverfahren wird nicht unterstützt");
+    case ZIP_ER_CRC: return TMaintenanceText::tr("the archive is damaged");
+    case ZIP_ER_COMPNOTSUPP: return TMaintenanceText::tr("the compression method is not supported");
     case ZIP_ER_ENCRNOTSUPP:
     case ZIP_ER_NOPASSWD:
-    case ZIP_ER_WRONGPASSWD: return QStringLiteral("verschlüsselte Einträge werden nicht unterstützt");
+    case ZIP_ER_WRONGPASSWD: return TMaintenanceText::tr("encrypted entries are not supported");
     default: break;
     }
     zip_error_t error;
@@ -83,7 +85,7 @@ public:
         std::unique_ptr<zip_file_t, TZipFileCloser> entry(zip_fopen_index(FArchive, index, 0));
         if (!entry) throw EMaintenanceError(ArchiveError(FArchive) + QStringLiteral(": ") + name);
         if (!QDir().mkpath(QFileInfo(target).path()))
-            throw EMaintenanceError(QStringLiteral("Ordner kann nicht angelegt werden: ") + name);
+            throw EMaintenanceError(TMaintenanceText::tr("cannot create the folder: %1").arg(name));
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly)) throw EMaintenanceError(out.errorString() + QStringLiteral(": ") + name);
         const bool sizeKnown = (stat.valid & ZIP_STAT_SIZE) != 0;
@@ -94,7 +96,7 @@ public:
             entryBytes += n;
             FWritten += n;
             if (sizeKnown && entryBytes > static_cast<std::int64_t>(stat.size))
-                throw EMaintenanceError(QStringLiteral("Eintrag größer als angegeben: ") + name);
+                throw EMaintenanceError(TMaintenanceText::tr("entry larger than stated: %1").arg(name));
             if (FWritten > FMaxBytes) throw TooLarge();
             if (out.write(block, n) != n) throw EMaintenanceError(out.errorString() + QStringLiteral(": ") + name);
         }
@@ -103,8 +105,8 @@ public:
     EMaintenanceError TooLarge() const {
         constexpr std::int64_t MiB = 1024 * 1024;
         const QString size = FMaxBytes % MiB == 0 ? QStringLiteral("%1 MiB").arg(FMaxBytes / MiB)
-                                                  : QStringLiteral("%1 Bytes").arg(FMaxBytes);
-        return EMaintenanceError(QStringLiteral("Paket entpackt mehr als ") + size);
+                                                  : TMaintenanceText::tr("%1 bytes").arg(FMaxBytes);
+        return EMaintenanceError(TMaintenanceText::tr("the package unpacks to more than %1").arg(size));
     }
 
 private:
@@ -128,9 +130,11 @@ void Unpack(const QString& zipPath, const QString& folder, std::int64_t maxBytes
         zip_stat_t& stat = stats[static_cast<std::size_t>(i)];
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0) throw EMaintenanceError(ArchiveError(archive.get()));
         const QString name = QString::fromUtf8(stat.name);
-        if (!StaysInside(name)) throw EMaintenanceError(QStringLiteral("Eintrag außerhalb des Zielordners: ") + name);
+        if (!StaysInside(name))
+            throw EMaintenanceError(TMaintenanceText::tr("entry outside the target folder: %1").arg(name));
         if (IsSymbolicLink(archive.get(), index))
-            throw EMaintenanceError(QStringLiteral("symbolische Links sind im Paket nicht erlaubt: ") + name);
+            throw EMaintenanceError(
+                TMaintenanceText::tr("symbolic links are not allowed in the package: %1").arg(name));
         if (stat.valid & ZIP_STAT_SIZE)
             declared += static_cast<std::int64_t>(std::min<zip_uint64_t>(stat.size, INT64_MAX / 2));
         if (declared > maxBytes) throw unpacker.TooLarge();
@@ -141,7 +145,7 @@ void Unpack(const QString& zipPath, const QString& folder, std::int64_t maxBytes
         const QString& name = names.at(i);
         if (name.endsWith(QLatin1Char('/'))) {
             if (!root.mkpath(name))
-                throw EMaintenanceError(QStringLiteral("Ordner kann nicht angelegt werden: ") + name);
+                throw EMaintenanceError(TMaintenanceText::tr("cannot create the folder: %1").arg(name));
             continue;
         }
         unpacker.Entry(static_cast<zip_uint64_t>(i), stats[static_cast<std::size_t>(i)], name, root.filePath(name));
@@ -176,11 +180,12 @@ QString ExtractZipToTemp(const QString& zipPath, const QString& tempFolder, std:
         QDir(tempFolder).filePath(QStringLiteral("veltra_fw_") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     try {
         if (!QDir().mkpath(folder))
-            throw EMaintenanceError(QStringLiteral("Ordner kann nicht angelegt werden: ") + folder);
+            throw EMaintenanceError(TMaintenanceText::tr("cannot create the folder: %1").arg(folder));
         Unpack(zipPath, folder, maxBytes);
     } catch (const std::exception& e) {
         DeleteTempDir(folder);
-        throw EMaintenanceError(QStringLiteral("Konnte ZIP nicht entpacken: ") + QString::fromUtf8(e.what()));
+        throw EMaintenanceError(
+            TMaintenanceText::tr("Could not unpack the ZIP file: %1").arg(QString::fromUtf8(e.what())));
     }
     return folder;
 }
@@ -212,8 +217,8 @@ bool FindPackageImage(const QString& folder, QString& image, QString& version) {
                 const QString file = ManifestText(entry, "file");
                 if (type.compare(QLatin1String("application"), Qt::CaseInsensitive) != 0 || file.isEmpty()) continue;
                 if (!StaysInside(file))
-                    throw EMaintenanceError(QStringLiteral("Manifest verweist auf eine Datei außerhalb des Pakets: ") +
-                                            file);
+                    throw EMaintenanceError(
+                        TMaintenanceText::tr("the manifest names a file outside the package: %1").arg(file));
                 image = QDir(folder).filePath(QString(file).replace(QLatin1Char('\\'), QLatin1Char('/')));
                 const QString entryVersion = ManifestText(entry, "version_MCUBOOT");
                 if (!entryVersion.isEmpty()) version = entryVersion;

@@ -1,5 +1,7 @@
 #include "maintenance/FwUpdateRunner.h"
 
+#include "maintenance/MaintenanceTexts.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -154,7 +156,7 @@ void TFwUpdateRunner::StartAsync(const QString& exe, const QStringList& params, 
 void TFwUpdateRunner::LaunchProcess(const QString& exe, const QStringList& params, const QString& workDir) {
     const auto fail = [&exe](int code) {
         throw ERunnerStartError(
-            QStringLiteral("Start fehlgeschlagen (%1): %2").arg(exe, SystemMessage(code)).toStdString());
+            TMaintenanceText::tr("Could not start %1: %2").arg(exe, SystemMessage(code)).toStdString());
     };
     // Everything the child needs is prepared before fork: after it only system calls run.
     // The child changes into WorkDir before it starts the tool: a relative path would then

@@ -2,6 +2,7 @@
 
 #include "maintenance/ApplicationUpdateOperation.h"
 #include "maintenance/MaintenanceError.h"
+#include "maintenance/MaintenanceTexts.h"
 #include "maintenance/RestartOperation.h"
 #include "maintenance/UsbHostUpdateOperation.h"
 
@@ -80,7 +81,7 @@ void TMaintenanceActions::Action_FirmwareUpdateExecute(const QString& chosenFile
 }
 
 void TMaintenanceActions::StartNrfUpdateFromPackage(const QString& packagePath) {
-    if (Busy()) throw EMaintenanceError(QStringLiteral("Ein Firmware-Update läuft bereits."));
+    if (Busy()) throw EMaintenanceError(TMaintenanceText::tr("A firmware update is already running."));
     auto operation = std::make_unique<TApplicationUpdateOperation>(FController, FPaths, packagePath,
                                                                    TApplicationUpdateOperation::TEntry::enPackage);
     if (const auto failure = operation->Prepare()) throw EMaintenanceError(failure->Text);

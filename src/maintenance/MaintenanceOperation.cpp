@@ -68,8 +68,9 @@ void TMaintenanceOperation::Cancel() {
     FGuard->Stopping = true;
     FToolLimit.stop();
     FRunner.reset();
-    TMaintenanceResult result = Failure(QStringLiteral("maintenance_cancelled"),
-                                        MaintenanceText("Cancelled. %1").arg(AdapterPresenceText(FindAdapterNow())));
+    TMaintenanceResult result =
+        Failure(QStringLiteral("maintenance_cancelled"),
+                TMaintenanceText::tr("Cancelled. %1").arg(AdapterPresenceText(FindAdapterNow())));
     result.Outcome = TOperationOutcome::ooCancelled;
     Finish(result);
 }
@@ -113,7 +114,7 @@ void TMaintenanceOperation::Reopen(const QString& port, std::function<void(bool 
             opened.Ok = link.Port().OpenPort();
             opened.Reason = link.Port().LastError();
             if (!opened.Ok && opened.Reason.isEmpty())
-                opened.Reason = MaintenanceText("port %1 could not be opened").arg(port);
+                opened.Reason = TMaintenanceText::tr("port %1 could not be opened").arg(port);
             return opened;
         },
         [done = std::move(done)](const TOpened& opened) { done(opened.Ok, opened.Reason); });

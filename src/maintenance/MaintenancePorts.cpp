@@ -101,15 +101,15 @@ TAdapterPresence FindAdapterNow() {
 QString AdapterPresenceText(const TAdapterPresence& presence) {
     switch (presence.Mode) {
     case TAdapterPresence::apApplication:
-        return MaintenanceText("The adapter runs its application on %1.").arg(presence.Port);
+        return TMaintenanceText::tr("The adapter runs its application on %1.").arg(presence.Port);
     case TAdapterPresence::apBootloader:
-        return MaintenanceText(
+        return TMaintenanceText::tr(
                    "The adapter is in its bootloader on %1: start the firmware update again, it finds "
                    "the bootloader by itself.")
             .arg(presence.Port);
     case TAdapterPresence::apNone: break;
     }
-    return MaintenanceText("The adapter is not to be found: unplug it and plug it in again.");
+    return TMaintenanceText::tr("The adapter is not to be found: unplug it and plug it in again.");
 }
 
 }  // namespace veltramx

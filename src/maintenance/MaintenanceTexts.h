@@ -1,4 +1,5 @@
-// The maintenance operations' texts go through the translation system under one context.
+// The maintenance operations' texts go through the translation system under one context:
+// TMaintenanceText::tr("...").
 #pragma once
 
 #include <QCoreApplication>
@@ -6,8 +7,8 @@
 
 namespace veltramx {
 
-inline QString MaintenanceText(const char* sourceText) {
-    return QCoreApplication::translate("Maintenance", sourceText);
-}
+class TMaintenanceText {
+    Q_DECLARE_TR_FUNCTIONS(Maintenance)
+};
 
 }  // namespace veltramx

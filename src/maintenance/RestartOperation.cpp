@@ -12,9 +12,9 @@ struct TRestartKind {
     int WaitBackMs;
     const char* FirstNotice;
     const char* FirstName;
-    const char* SuccessNotice;  // the port is appended
+    const char* SuccessNotice;  // %1: the port
     const char* SuccessName;
-    const char* FailureNotice;  // the reason is appended
+    const char* FailureNotice;  // %1: the reason
     const char* FailureName;
 };
 
@@ -23,20 +23,20 @@ namespace {
 const TRestartKind RestartKind{&TDeviceProtocol::SendRestart,
                                5000,
                                15000,
-                               "Device is restarting.",
+                               QT_TRANSLATE_NOOP("Maintenance", "Device is restarting."),
                                "device_restart",
-                               "Device restarted and reconnected on ",
+                               QT_TRANSLATE_NOOP("Maintenance", "Device restarted and reconnected on %1"),
                                "device_restarted",
-                               "Restart ok, reconnect failed: ",
+                               QT_TRANSLATE_NOOP("Maintenance", "Restart ok, reconnect failed: %1"),
                                "device_restarted_err"};
 const TRestartKind FactoryResetKind{&TDeviceProtocol::SendFactoryReset,
                                     10000,
                                     30000,
-                                    "Factory reset.",
+                                    QT_TRANSLATE_NOOP("Maintenance", "Factory reset."),
                                     "factory_reset",
-                                    "Factory reset completed, reconnected on ",
+                                    QT_TRANSLATE_NOOP("Maintenance", "Factory reset completed, reconnected on %1"),
                                     "factory_reset_done",
-                                    "Factory reset ok, reconnect failed: ",
+                                    QT_TRANSLATE_NOOP("Maintenance", "Factory reset ok, reconnect failed: %1"),
                                     "factory_reset_err"};
 
 }  // namespace
@@ -53,7 +53,7 @@ TRestartingOperation::TRestartingOperation(TConnectionController& controller, co
 QString TRestartingOperation::Title() const { return QStringLiteral("Veltra MX"); }
 
 void TRestartingOperation::Run() {
-    Notify(QString::fromLatin1(FKind.FirstName), MaintenanceText(FKind.FirstNotice));
+    Notify(QString::fromLatin1(FKind.FirstName), TMaintenanceText::tr(FKind.FirstNotice));
     // The poll would reopen the port behind the operation's back; the operation reopens it itself.
     Controller().StopReconnectPoll();
     const auto send = FKind.Send;
@@ -79,7 +79,7 @@ void TRestartingOperation::Run() {
 void TRestartingOperation::CommandSent(const TSent& sent) {
     const QString failureName = QString::fromLatin1(FKind.FailureName);
     if (sent.AppPort.isEmpty()) {
-        Finish(Failure(failureName, MaintenanceText("The adapter did not restart: no port is known.")));
+        Finish(Failure(failureName, TMaintenanceText::tr("The adapter did not restart: no port is known.")));
         return;
     }
     struct TWatched {
@@ -100,14 +100,14 @@ void TRestartingOperation::CommandSent(const TSent& sent) {
                 return;
             }
             if (watched.Gone) {
-                Finish(Failure(failureName,
-                               MaintenanceText("The adapter did not restart: it went away and has not come back. %1")
-                                   .arg(AdapterPresenceText(FindAdapterNow()))));
+                Finish(Failure(failureName, TMaintenanceText::tr(
+                                                "The adapter did not restart: it went away and has not come back. %1")
+                                                .arg(AdapterPresenceText(FindAdapterNow()))));
                 return;
             }
-            const TMaintenanceResult stayed =
-                Failure(failureName,
-                        MaintenanceText("The adapter did not restart: its port %1 did not go away.").arg(sent.AppPort));
+            const TMaintenanceResult stayed = Failure(
+                failureName,
+                TMaintenanceText::tr("The adapter did not restart: its port %1 did not go away.").arg(sent.AppPort));
             // It is still there: open its port again, as a restart would have.
             Reopen(sent.AppPort, [this, stayed](bool, const QString&) { Finish(stayed); });
         });
@@ -116,14 +116,15 @@ void TRestartingOperation::CommandSent(const TSent& sent) {
 void TRestartingOperation::PortBack(const QString& port) {
     Reopen(port, [this, port](bool ok, const QString& reason) {
         if (!ok) {
-            Finish(Failure(QString::fromLatin1(FKind.FailureName), MaintenanceText(FKind.FailureNotice) + reason));
+            Finish(
+                Failure(QString::fromLatin1(FKind.FailureName), TMaintenanceText::tr(FKind.FailureNotice).arg(reason)));
             return;
         }
         TMaintenanceResult result;
         result.Outcome = TOperationOutcome::ooSucceeded;
         result.Name = QString::fromLatin1(FKind.SuccessName);
         result.Title = Title();
-        result.Text = MaintenanceText(FKind.SuccessNotice) + port;
+        result.Text = TMaintenanceText::tr(FKind.SuccessNotice).arg(port);
         Finish(result);
     });
 }

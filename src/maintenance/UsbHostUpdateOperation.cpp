@@ -18,6 +18,9 @@ const QString FwUpdateName = QStringLiteral("fwupdate");
 
 QString SignedCode(std::uint32_t code) { return QString::number(static_cast<std::int32_t>(code)); }
 
+// What stopped the update before the flashing tool ran to its end.
+QString Cancelled(const QString& reason) { return TMaintenanceText::tr("Cancelled: %1").arg(reason); }
+
 }  // namespace
 
 struct TUsbHostUpdateOperation::TBridged {
@@ -32,27 +35,27 @@ TUsbHostUpdateOperation::TUsbHostUpdateOperation(TConnectionController& controll
     , FRom(std::move(rom))
     , FWorkFolder(std::move(workFolder)) {}
 
-QString TUsbHostUpdateOperation::Title() const { return QStringLiteral("VNC2 Firmware Update"); }
+QString TUsbHostUpdateOperation::Title() const { return TMaintenanceText::tr("VNC2 Firmware Update"); }
 
 // The notice names the file; the result says what stopped the update.
 std::optional<TMaintenanceResult> TUsbHostUpdateOperation::Missing(const QString& path, const QString& label,
                                                                    bool notExecutable) {
     if (notExecutable) {
-        Notify(FwUpdateName, QStringLiteral("%1 nicht ausführbar: %2").arg(label, path));
-        return Failure(FwUpdateName, QStringLiteral("canceled: %1 nicht ausführbar").arg(label));
+        Notify(FwUpdateName, TMaintenanceText::tr("%1 is not executable: %2").arg(label, path));
+        return Failure(FwUpdateName, Cancelled(TMaintenanceText::tr("%1 is not executable").arg(label)));
     }
-    Notify(FwUpdateName, QStringLiteral("%1 nicht gefunden: %2").arg(label, path));
-    return Failure(FwUpdateName, QStringLiteral("canceled: %1 fehlt").arg(label));
+    Notify(FwUpdateName, TMaintenanceText::tr("%1 not found: %2").arg(label, path));
+    return Failure(FwUpdateName, Cancelled(TMaintenanceText::tr("%1 is missing").arg(label)));
 }
 
 std::optional<TMaintenanceResult> TUsbHostUpdateOperation::DoPrepare() {
-    const QString toolLabel = QStringLiteral("Flashing-Tool");
+    const QString toolLabel = TMaintenanceText::tr("Flashing tool");
     switch (CheckTool(FTool)) {
     case TToolProblem::tpMissing: return Missing(FTool, toolLabel, false);
     case TToolProblem::tpNotExecutable: return Missing(FTool, toolLabel, true);
     case TToolProblem::tpNone: break;
     }
-    if (!QFileInfo(FRom).isFile()) return Missing(FRom, QStringLiteral("ROM-Datei"), false);
+    if (!QFileInfo(FRom).isFile()) return Missing(FRom, TMaintenanceText::tr("ROM file"), false);
     return std::nullopt;
 }
 
@@ -73,7 +76,7 @@ void TUsbHostUpdateOperation::Run() {
         },
         [this](const TBridged& bridged) {
             if (bridged.Port.isEmpty()) {
-                Finish(Failure(FwUpdateName, QStringLiteral("COM-Port unbekannt.")));
+                Finish(Failure(FwUpdateName, TMaintenanceText::tr("The serial port is not known.")));
                 return;
             }
             InWorker(
@@ -90,29 +93,29 @@ void TUsbHostUpdateOperation::Bridged(const TBridged& bridged) {
     FWasConnected = bridged.WasConnected;
     QDir().mkpath(FWorkFolder);
     StartProgress(FlashMs);
-    Notify(FwUpdateName, QStringLiteral("Bridge aktiviert – Flash-Vorgang startet …"));
+    Notify(FwUpdateName, TMaintenanceText::tr("Bridge enabled – flashing starts…"));
     const QString baud = QString::number(BaudRate);
     const QStringList params{QStringLiteral("--port"),  FPort, QStringLiteral("--initial"), baud,
                              QStringLiteral("--flash"), baud,  QStringLiteral("--rom"),     FRom,
                              QStringLiteral("--verify")};
     if (const auto error = StartTool({FTool, params, FWorkFolder, TimeLimitMs,
                                       [this](std::uint32_t code, bool timedOut) { Flashed(code, timedOut); }}))
-        FinishReopened(Failure(FwUpdateName, QStringLiteral("canceled: ") + *error));
+        FinishReopened(Failure(FwUpdateName, Cancelled(*error)));
 }
 
 void TUsbHostUpdateOperation::Flashed(std::uint32_t exitCode, bool timedOut) {
     EndProgress();
     if (timedOut) {
         FinishReopened(Failure(FwUpdateName,
-                               MaintenanceText("The flashing tool USBH_Flasher did not finish within %1 s "
-                                               "and was stopped.")
+                               TMaintenanceText::tr("The flashing tool USBH_Flasher did not finish within %1 s "
+                                                    "and was stopped.")
                                    .arg(TimeLimitMs / 1000),
                                true));
         return;
     }
     if (exitCode != 0) {
         FinishReopened(Failure(
-            FwUpdateName, QStringLiteral("VNC2-Update fehlgeschlagen (Exitcode %1).").arg(SignedCode(exitCode)), true));
+            FwUpdateName, TMaintenanceText::tr("VNC2 update failed (exit code %1).").arg(SignedCode(exitCode)), true));
         return;
     }
     After(AfterFlashMs, [this] {
@@ -120,7 +123,7 @@ void TUsbHostUpdateOperation::Flashed(std::uint32_t exitCode, bool timedOut) {
         result.Outcome = TOperationOutcome::ooSucceeded;
         result.Name = FwUpdateName;
         result.Title = Title();
-        result.Text = QStringLiteral("Update erfolgreich abgeschlossen.");
+        result.Text = TMaintenanceText::tr("Update completed successfully.");
         FinishReopened(result);
     });
 }
@@ -137,8 +140,9 @@ void TUsbHostUpdateOperation::FinishReopened(TMaintenanceResult result) {
             Finish(result);
             return;
         }
-        TMaintenanceResult failed = Failure(FwUpdateName, QStringLiteral("Konnte Port nicht wieder öffnen: ") + reason);
-        failed.Title = QStringLiteral("Serielle Verbindung");
+        TMaintenanceResult failed =
+            Failure(FwUpdateName, TMaintenanceText::tr("Could not reopen the port: %1").arg(reason));
+        failed.Title = TMaintenanceText::tr("Serial connection");
         Finish(failed);
     });
 }

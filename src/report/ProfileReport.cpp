@@ -1,10 +1,13 @@
 #include "report/ProfileReport.h"
 
+#include "i18n/InterfaceLanguage.h"
 #include "i18n/KeyNames.h"
 #include "i18n/TextCatalogue.h"
+#include "profile/FileAccess.h"
 #include "profile/TextEncoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,6 +15,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +35,8 @@ constexpr qreal TextX = 50;
 constexpr qreal ValueX = 230;
 constexpr qreal LineHeight = 20;
 constexpr qreal BaselineOffset = 14;
+// A cell too long for its column goes on in further lines this far apart.
+constexpr qreal WrappedLineHeight = 14;
 constexpr qreal ContentBottom = 762;
 constexpr qreal TableLeft = 45;
 constexpr qreal TableRight = 560;
@@ -49,7 +55,7 @@ constexpr int TitleSize = 18;
 constexpr int SectionSize = 14;
 constexpr int BodySize = 11;
 constexpr int SmallSize = 10;
-constexpr int SmallestCellSize = 7;
+constexpr int SmallestCaptionSize = 7;
 constexpr int SmallestTitleSize = 12;  // any 16-character name fits before the date
 
 constexpr QRgb Black = 0xFF000000;
@@ -63,8 +69,9 @@ constexpr QRgb OutputTitleColour = 0xFF8E44AD;
 constexpr QRgb InputTitleColour = 0xFF2CA02C;
 constexpr QRgb FooterColour = 0xFF666666;
 
-// Key combinations are labelled in German in the report, whatever the window's language.
-const QString KeyLabelLanguage = QStringLiteral("de");
+class TReportText {
+    Q_DECLARE_TR_FUNCTIONS(ProfileReport)
+};
 
 QString YesNo(std::uint8_t flag) { return TranslateText(flag != 0 ? TText::txReportYes : TText::txReportNo); }
 
@@ -81,7 +88,15 @@ QString DeviceTypeText(THID_DeviceType type) {
     case THID_DeviceType::HIDMouseKeyboardCombo:
     case THID_DeviceType::HIDJoystick: return OutputModeName(type);
     }
-    return QStringLiteral("Unknown");
+    return TReportText::tr("Unknown");
+}
+
+// The date and time in the interface language's short form, with the full year.
+QString ReportDate(const QDateTime& now) {
+    const QLocale locale;
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy"))) date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(now, date + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
 }
 
 // Draws the pages of one report on an open PDF writer. Pages are numbered through the
@@ -99,7 +114,8 @@ public:
     bool End() { return FPainter.end(); }
 
     void DrawProfilePage(const TProfile& profile) {
-        const QString title = QStringLiteral("Profile: ") + QString::fromStdString(NameToUtf8(profile.ProfileName));
+        const QString title =
+            TReportText::tr("Profile: %1").arg(QString::fromStdString(NameToUtf8(profile.ProfileName)));
         BeginPage();
         DrawPageHeader(title);
 
@@ -109,15 +125,22 @@ public:
         qreal tableTop = FY;
         DrawTableHeader();
         for (int i = 0; i < SwitchCount; ++i) {
-            if (!FitsOnPage(1)) {
+            const TSwitchConfig config = profile.SwitchConfigs[i];
+            const TSwitchBehavior behavior = config.ShortPress;
+            const std::array<QString, 4> texts = {QStringLiteral("S%1").arg(i + 1),
+                                                  ReportSwitchTypeName(behavior.SwitchType),
+                                                  SwitchSummaryText(behavior), SwitchParamToString(behavior, FContext)};
+            std::array<QStringList, 4> cells;
+            SetFont(BodySize, Black);
+            for (int column = 0; column < 4; ++column)
+                cells[column] = WrappedLines(texts[column], ColumnWidth[column] - CellGap);
+            if (!Fits(RowHeight(cells))) {
+                DrawTableFrame(QRectF(QPointF(TableLeft, tableTop), QPointF(TableRight, FY + 4)));
                 BreakPage(title);
                 tableTop = FY - 8;
                 DrawTableHeader();
             }
-            const TSwitchConfig config = profile.SwitchConfigs[i];
-            const TSwitchBehavior behavior = config.ShortPress;
-            DrawTableRow({QStringLiteral("S%1").arg(i + 1), ReportSwitchTypeName(behavior.SwitchType),
-                          SwitchSummaryText(behavior), SwitchParamToString(behavior, FContext)});
+            DrawTableRow(cells);
         }
         DrawTableFrame(QRectF(QPointF(TableLeft, tableTop), QPointF(TableRight, FY + 4)));
 
@@ -163,16 +186,24 @@ private:
         SetFont(BodySize, TableHeaderText);
         const TText captions[] = {TText::txReportSwitch, TText::txReportType, TText::txReportAction,
                                   TText::txReportParameter};
-        for (int column = 0; column < 4; ++column) DrawText(ColumnX[column], TranslateText(captions[column]));
+        for (int column = 0; column < 4; ++column)
+            DrawFitted(QPointF(ColumnX[column], FY + BaselineOffset), ColumnWidth[column] - CellGap,
+                       TranslateText(captions[column]), SmallestCaptionSize);
         FY += LineHeight;
     }
 
-    void DrawTableRow(const std::array<QString, 4>& texts) {
+    static qreal RowHeight(const std::array<QStringList, 4>& cells) {
+        qsizetype lines = 1;
+        for (const QStringList& cell : cells) lines = std::max(lines, cell.size());
+        return LineHeight + (lines - 1) * WrappedLineHeight;
+    }
+
+    void DrawTableRow(const std::array<QStringList, 4>& cells) {
         SetFont(BodySize, Black);
-        for (int column = 0; column < 4; ++column)
-            DrawCell(ColumnX[column], ColumnWidth[column] - CellGap, texts[column]);
-        DrawLine(QLineF(TableLeft, FY + LineHeight, TableRight, FY + LineHeight), 0.8, RowLine);
-        FY += LineHeight;
+        for (int column = 0; column < 4; ++column) DrawLines(ColumnX[column], cells[column]);
+        const qreal height = RowHeight(cells);
+        DrawLine(QLineF(TableLeft, FY + height, TableRight, FY + height), 0.8, RowLine);
+        FY += height;
     }
 
     void DrawTableFrame(const QRectF& rect) {
@@ -242,26 +273,47 @@ private:
     void DrawPageFooter() {
         SetFont(SmallSize, FooterColour);
         FPainter.drawText(QPointF(FooterX, FooterBaseline),
-                          QStringLiteral("Seite %1 / %2").arg(FPageNumber).arg(FPageCount));
+                          TReportText::tr("Page %1 / %2").arg(FPageNumber).arg(FPageCount));
     }
 
-    bool FitsOnPage(int lines) const { return FY + lines * LineHeight <= ContentBottom; }
+    bool FitsOnPage(int lines) const { return Fits(lines * LineHeight); }
+    bool Fits(qreal height) const { return FY + height <= ContentBottom; }
 
     QString KeyText(const THIDKeyConfig& key) const {
         const std::shared_ptr<const TKeyMappingList> mapping = FContext.KeyMapping ? FContext.KeyMapping() : nullptr;
-        return QStringLiteral("[%1]").arg(KeyComboToText(key, mapping.get(), KeyLabelLanguage));
+        return QStringLiteral("[%1]").arg(KeyComboToText(key, mapping.get(), CurrentInterfaceLanguage()));
     }
 
     void DrawValueLines(const TValueLines& lines, qreal valueColumnX) {
         for (const auto& [label, value] : lines) {
+            const QStringList valueLines = WrappedLines(value, TableRight - valueColumnX);
             DrawText(TextX, label);
-            DrawCell(valueColumnX, TableRight - valueColumnX, value);
-            FY += LineHeight;
+            DrawLines(valueColumnX, valueLines);
+            FY += LineHeight + (valueLines.size() - 1) * WrappedLineHeight;
         }
     }
 
-    void DrawCell(qreal x, qreal room, const QString& text) {
-        DrawFitted(QPointF(x, FY + BaselineOffset), room, text, SmallestCellSize);
+    // The text in lines no wider than the room, broken between words where it can be and
+    // anywhere inside a word too long for a line: every character is printed.
+    QStringList WrappedLines(const QString& text, qreal room) const {
+        QTextLayout layout(text, FPainter.font(), FPainter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (lines.isEmpty()) lines << QString();
+        return lines;
+    }
+
+    void DrawLines(qreal x, const QStringList& lines) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            FPainter.drawText(QPointF(x, FY + BaselineOffset + i * WrappedLineHeight), lines[i]);
     }
 
     // A text too wide for its room is set smaller, down to a size still easy to read,
@@ -314,33 +366,38 @@ private:
 
 }  // namespace
 
+QByteArray ProfileReportPdf(const TProfileList& profiles, const TSwitchTextContext& context, const QDateTime& now) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(72);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(PageWidth, PageHeight), QPageSize::Point, QStringLiteral("A4")),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(TReportText::tr("Veltra MX Profiles"));
+        writer.setCreator(QStringLiteral("Veltra MX Configurator"));
+        TReportPainter painter(writer, context, ReportDate(now), int(profiles.size()));
+        if (!painter.Begin()) Fail(TReportText::tr("The PDF document could not be started."));
+        for (const TProfile& profile : profiles) painter.DrawProfilePage(profile);
+        if (!painter.End()) Fail(TReportText::tr("The PDF document could not be finished."));
+    }
+    return pdf.data();
+}
+
 void ExportProfilesToPDF(const TProfileList& profiles, const QString& aPdfFile, const TSwitchTextContext& context,
                          const QDateTime& now) {
-    if (profiles.empty()) Fail(QStringLiteral("Keine Profile vorhanden."));
-
-    // The report is made in memory (a few kilobytes a page); the old file stays in place
-    // until the new one is complete.
+    if (profiles.empty()) Fail(TReportText::tr("There are no profiles."));
+    // The old file stays in place until the new report is complete.
     std::optional<TAtomicFile> file;
     try {
         file.emplace(QFile::encodeName(aPdfFile).toStdString());
     } catch (const EFileError& e) {
         Fail(QStringLiteral("%1: %2").arg(aPdfFile, QString::fromStdString(e.Reason())));
     }
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(PageWidth, PageHeight), QPageSize::Point, QStringLiteral("A4")),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(QStringLiteral("Veltra MX Profiles"));
-    writer.setCreator(QStringLiteral("Veltra MX Configurator"));
-
-    TReportPainter painter(writer, context, now.toString(QStringLiteral("dd.MM.yyyy hh:mm")), int(profiles.size()));
-    if (!painter.Begin()) Fail(QStringLiteral("%1: the PDF document could not be started").arg(aPdfFile));
-    for (const TProfile& profile : profiles) painter.DrawProfilePage(profile);
-    if (!painter.End()) Fail(QStringLiteral("%1: the PDF document could not be finished").arg(aPdfFile));
+    const QByteArray pdf = ProfileReportPdf(profiles, context, now);
     try {
-        file->Write(std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())));
+        file->Write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
         file->Commit();
     } catch (const EFileError& e) {
         Fail(QStringLiteral("%1: %2").arg(aPdfFile, QString::fromStdString(e.Reason())));

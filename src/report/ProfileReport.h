@@ -18,11 +18,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The report as a PDF document, in the interface language (texts, key labels, the date
+// and the page footer). Keys are labelled through the context's key table; Now is the
+// time printed in each page header. A cell too long for its column goes on in a further
+// line. Needs a QGuiApplication (fonts). Throws EProfileReportError when the document
+// cannot be made.
+QByteArray ProfileReportPdf(const TProfileList& profiles, const TSwitchTextContext& context, const QDateTime& now);
+
 // Writes the report of the profiles to APdfFile, replacing the file only once the
-// whole report is written. Keys are labelled through the context's key table;
-// Now is the time printed in each page header. Needs a QGuiApplication (fonts).
-// Throws EProfileReportError with "Keine Profile vorhanden." for an empty list
-// (no file is made) and with the file's error when it cannot be written.
+// whole report is written. Throws EProfileReportError with "There are no profiles." for
+// an empty list (no file is made) and with the file's error when it cannot be written.
 void ExportProfilesToPDF(const TProfileList& profiles, const QString& aPdfFile, const TSwitchTextContext& context,
                          const QDateTime& now = QDateTime::currentDateTime());
 

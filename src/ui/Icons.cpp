@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace veltramx::icons {
 
 namespace {
@@ -117,6 +119,13 @@ void Draw(QPainter& p, TIcon icon) {
             p.drawPath(hook);
         }
         p.drawPoint(QPointF(12, 17.5));
+        break;
+    case TIcon::Settings:
+        // Three sliders, each with its knob.
+        for (const auto& [y, x] : {std::pair{6.0, 15.0}, std::pair{12.0, 8.0}, std::pair{18.0, 13.0}}) {
+            line({{3, y}, {21, y}});
+            p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+        }
         break;
     }
 }

@@ -22,7 +22,8 @@ enum class TIcon {
     Up,
     Down,
     Contrast,
-    Help
+    Help,
+    Settings
 };
 
 QIcon Make(TIcon icon);

@@ -9,26 +9,25 @@
 namespace veltramx {
 
 TfrmSetupWizard::TfrmSetupWizard(const QList<TProfileSetEntry>& sets, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Device Setup"));
+    setWindowTitle(tr("Device Setup"));
     setObjectName(QStringLiteral("TfrmSetupWizard"));
     resize(420, 280);
 
-    LabelInfo = new QLabel(
-        QStringLiteral("Device reports no profile set. Select language and load a factory profile set."), this);
+    LabelInfo = new QLabel(tr("Device reports no profile set. Select language and load a factory profile set."), this);
     LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
     LabelInfo->setWordWrap(true);
     ComboLang = new QComboBox(this);
     ComboLang->setObjectName(QStringLiteral("ComboLang"));
     ComboLang->setAccessibleName(tr("Language"));
-    LabelProfileSet = new QLabel(QStringLiteral("Profile set"), this);
+    LabelProfileSet = new QLabel(tr("Profile set"), this);
     LabelProfileSet->setObjectName(QStringLiteral("LabelProfileSet"));
     ComboProfileSet = new QComboBox(this);
     ComboProfileSet->setObjectName(QStringLiteral("ComboProfileSet"));
     ComboProfileSet->setAccessibleName(tr("Profile set"));
-    BtnOk = new QPushButton(QStringLiteral("Load"), this);
+    BtnOk = new QPushButton(tr("Load"), this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->setDefault(true);
-    BtnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    BtnCancel = new QPushButton(tr("Cancel"), this);
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     // Large targets: many users of the adapter click with difficulty.
     for (QPushButton* button : {BtnOk, BtnCancel}) button->setMinimumSize(120, 44);
@@ -40,13 +39,13 @@ TfrmSetupWizard::TfrmSetupWizard(const QList<TProfileSetEntry>& sets, QWidget* p
     for (const auto& [text, tag] : languages) ComboLang->addItem(QString::fromUtf8(text), tag);
     ComboLang->setCurrentIndex(0);
     if (sets.isEmpty()) {
-        ComboProfileSet->addItem(QStringLiteral("Factory profile (device)"), 0);
+        ComboProfileSet->addItem(tr("Factory profile (device)"), 0);
     } else {
         for (const TProfileSetEntry& entry : sets) ComboProfileSet->addItem(entry.Name, entry.ID);
     }
     ComboProfileSet->setCurrentIndex(0);
 
-    auto* language = new QLabel(QStringLiteral("Language"), this);
+    auto* language = new QLabel(tr("Language"), this);
     language->setBuddy(ComboLang);
     LabelProfileSet->setBuddy(ComboProfileSet);
     auto* form = new QVBoxLayout;

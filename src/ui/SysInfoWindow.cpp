@@ -12,7 +12,7 @@ namespace veltramx {
 
 TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TformSysInfo"));
-    setWindowTitle(QStringLiteral("Device Information"));
+    setWindowTitle(tr("Device Information"));
     setFixedSize(640, 492);
     setModal(true);
 
@@ -32,12 +32,12 @@ TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
     LVInfo->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     LVInfo->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
-    fwInfoBtn = new QPushButton(QStringLiteral("Update Veltra MX available"), this);
+    fwInfoBtn = new QPushButton(tr("Update Veltra MX available"), this);
     fwInfoBtn->setObjectName(QStringLiteral("fwInfoBtn"));
     fwInfoBtn->hide();
     connect(fwInfoBtn, &QPushButton::clicked, this, &TformSysInfo::updateRequested);
 
-    LabelNvs = new QLabel(QStringLiteral("Profile storage"), this);
+    LabelNvs = new QLabel(tr("Profile storage"), this);
     LabelNvs->setObjectName(QStringLiteral("LabelNvs"));
     ProgressBarNvs = new QProgressBar(this);
     ProgressBarNvs->setObjectName(QStringLiteral("ProgressBarNvs"));
@@ -89,15 +89,14 @@ void TformSysInfo::FillRows() {
     auto row = [this](const QString& text, const QString& detail) {
         new QTreeWidgetItem(LVInfo, {QStringLiteral("    ") + text, detail});
     };
-    header(QStringLiteral("Main System"));
-    row(QStringLiteral("Version"), FInfo.NRFCpu.AppVersion);
-    row(QStringLiteral("Build type"), FInfo.NRFCpu.BuildType);
-    row(QStringLiteral("Build time"), FInfo.NRFCpu.BuildTime);
-    row(QStringLiteral("Profile format"), QString::number(FInfo.NRFCpu.ProfileFormat));
-    header(QStringLiteral("USB Host Subsystem"));
-    row(QStringLiteral("Present"), FInfo.VNC2.Present ? QStringLiteral("True") : QStringLiteral("False"));
-    if (FInfo.VNC2.Present)
-        row(QStringLiteral("FW version"), QStringLiteral("%1.%2").arg(FInfo.VNC2.Maj).arg(FInfo.VNC2.Min));
+    header(tr("Main System"));
+    row(tr("Version"), FInfo.NRFCpu.AppVersion);
+    row(tr("Build type"), FInfo.NRFCpu.BuildType);
+    row(tr("Build time"), FInfo.NRFCpu.BuildTime);
+    row(tr("Profile format"), QString::number(FInfo.NRFCpu.ProfileFormat));
+    header(tr("USB Host Subsystem"));
+    row(tr("Present"), FInfo.VNC2.Present ? tr("Yes") : tr("No"));
+    if (FInfo.VNC2.Present) row(tr("FW version"), QStringLiteral("%1.%2").arg(FInfo.VNC2.Maj).arg(FInfo.VNC2.Min));
     LVInfo->setUpdatesEnabled(true);
 }
 
@@ -112,8 +111,7 @@ void TformSysInfo::ShowStorage() {
         return;
     }
     ProgressBarNvs->hide();
-    LabelNvsValue->setText(nvs.Error != 0 ? QStringLiteral("Storage error %1").arg(nvs.Error)
-                                          : QStringLiteral("Storage info n/a"));
+    LabelNvsValue->setText(nvs.Error != 0 ? tr("Storage error %1").arg(nvs.Error) : tr("Storage info n/a"));
 }
 
 void TformSysInfo::ShowUpdateButton() {

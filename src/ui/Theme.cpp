@@ -224,7 +224,8 @@ TTheme HighContrastTheme() {
 }
 
 // The style sheet, with @Role@ standing for the theme's colours. The focus rules come last,
-// so that they win over the rules of each kind of control.
+// so that they win over the rules of each kind of control; a button's thicker focus border
+// takes from its padding, so that the focus never changes the button's size.
 const char* const StyleSheetTemplate = R"css(
 QWidget { font-size: 10pt; }
 QToolTip { color: @Text@; background: @ControlBackground@; border: 1px solid @TooltipBorder@; padding: 4px; }
@@ -292,6 +293,12 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QAbstractButton:focus, QComboBox:focus, QLineEdit:focus, QAbstractSpinBox:focus, QAbstractItemView:focus,
 QPlainTextEdit:focus, QPushButton.SwitchButton:focus, QPushButton.InputButton:focus, QPushButton#ButtonSendAll:focus,
 QPushButton#fwInfoBtn:focus, QListWidget#ListBoxProfiles:focus { border: 2px solid @FocusRing@; }
+QPushButton:focus, QToolButton:focus { padding: 4px 9px; }
+QToolButton:checked:focus { padding: 5px 10px; }
+QPushButton#ButtonSendAll:focus { padding: 5px 15px; }
+QPushButton#fwInfoBtn:focus { padding: 9px 21px; }
+QPushButton.SwitchButton:focus { padding: 3px 7px; }
+QPushButton.InputButton:focus { padding: 5px 13px; }
 )css";
 
 QString StyleSheet(const TTheme& t) {

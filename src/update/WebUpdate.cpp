@@ -139,7 +139,7 @@ void TWebUpdate::StartDownload(const QString& url, const QString& folder, bool i
     QString name;
     QString error;
     if (!LocalFileNameFromUrl(url, name, error)) return DownloadFailed(error);
-    if (!QDir().mkpath(folder)) return DownloadFailed(QStringLiteral("Cannot create folder %1").arg(folder));
+    if (!QDir().mkpath(folder)) return DownloadFailed(TWebUpdateText::tr("Cannot create folder %1").arg(folder));
     FPhase = TPhase::Downloading;
     FDownloadIsApp = isApp;
     FDownloadTarget = QDir(folder).filePath(name);
@@ -171,7 +171,7 @@ void TWebUpdate::LaunchInstaller(const QString& path) {
         emit quitRequested();
         return;
     }
-    SetStatus(QStringLiteral("Could not launch installer."));
+    SetStatus(TWebUpdateText::tr("Could not launch installer."));
 }
 
 void TWebUpdate::EndFlow() {

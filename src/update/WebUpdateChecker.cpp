@@ -1,6 +1,7 @@
 #include "update/WebUpdateChecker.h"
 
 #include "update/WebUpdateLocalFirmware.h"
+#include "update/WebUpdateTexts.h"
 
 #include "profile/FileAccess.h"
 #include "profile/JsonDocument.h"
@@ -39,7 +40,7 @@ bool TUpdateChecker::FetchServerVerInfo(const QString& url, TVerInfo& info, QStr
         return false;
     }
     if (ParseVerInfo(text, info)) return true;
-    if (error) *error = QCoreApplication::translate("WebUpdate", "%1 says nothing usable").arg(url);
+    if (error) *error = TWebUpdateText::tr("%1 says nothing usable").arg(url);
     return false;
 }
 

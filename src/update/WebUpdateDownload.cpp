@@ -15,12 +15,6 @@
 
 namespace veltramx {
 
-namespace {
-
-QString Text(const char* sourceText) { return QCoreApplication::translate("WebUpdate", sourceText); }
-
-}  // namespace
-
 TWebUpdateDownload::TWebUpdateDownload(QObject* parent) : QObject(parent), FManager(new QNetworkAccessManager(this)) {
     FStallTimer.setSingleShot(true);
     connect(&FStallTimer, &QTimer::timeout, this, [this] { Stop(TStop::Stalled); });
@@ -117,9 +111,9 @@ void TWebUpdateDownload::OnFinished() {
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : -1;
     const QNetworkReply::NetworkError error = reply->error();
     switch (FStop) {
-    case TStop::Cancelled: return Fail(Text("Download cancelled."));
+    case TStop::Cancelled: return Fail(TWebUpdateText::tr("Download cancelled."));
     case TStop::Stalled:
-        return Fail(Text("Download timed out: no data for %1 seconds.").arg(InactivityTimeoutMs / 1000));
+        return Fail(TWebUpdateText::tr("Download timed out: no data for %1 seconds.").arg(InactivityTimeoutMs / 1000));
     case TStop::TooLarge: return Fail(TooLargeText());
     case TStop::WriteFailed: return Fail(FWriteError);
     case TStop::None: break;
@@ -138,7 +132,7 @@ void TWebUpdateDownload::OnFinished() {
 }
 
 QString TWebUpdateDownload::TooLargeText() const {
-    return Text("Download refused: larger than %1 MiB.").arg(FMaxBytes / (1024 * 1024));
+    return TWebUpdateText::tr("Download refused: larger than %1 MiB.").arg(FMaxBytes / (1024 * 1024));
 }
 
 void TWebUpdateDownload::Fail(const QString& message) {

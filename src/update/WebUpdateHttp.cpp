@@ -1,6 +1,7 @@
 #include "update/WebUpdateHttp.h"
 
 #include "device/TimeScale.h"
+#include "update/WebUpdateTexts.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -64,7 +65,7 @@ THttpAnswer Request(TVerb verb, const QString& url, int timeoutMs, const TCancel
 QString HttpGetText(const QString& url, int timeoutMs, const TCancelToken& cancel) {
     const THttpAnswer answer = Request(TVerb::Get, url, timeoutMs, cancel);
     if (answer.Status != 200)
-        throw std::runtime_error(QStringLiteral("HTTP %1 while GET %2").arg(answer.Status).arg(url).toStdString());
+        throw std::runtime_error(TWebUpdateText::tr("HTTP %1 while GET %2").arg(answer.Status).arg(url).toStdString());
     return QString::fromUtf8(answer.Body);
 }
 

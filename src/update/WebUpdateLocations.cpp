@@ -1,5 +1,7 @@
 #include "update/WebUpdateLocations.h"
 
+#include "update/WebUpdateTexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -106,7 +108,7 @@ bool LocalFileNameFromUrl(const QString& url, QString& name, QString& error) {
     name = QUrl::fromPercentEncoding(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0))) {
-        error = QStringLiteral("Unusable file name in download address %1").arg(url);
+        error = TWebUpdateText::tr("Unusable file name in download address %1").arg(url);
         name.clear();
         return false;
     }

@@ -17,6 +17,7 @@
 #include "support/QStringPrinter.h"
 #include "support/QtApp.h"
 #include "ui/MaintenanceWindow.h"
+#include "ui/SettingsWindow.h"
 #include "ui/SetupWizard.h"
 #include "ui/ShortcutHelpWindow.h"
 #include "ui/SysInfoWindow.h"
@@ -83,6 +84,10 @@ TEST_P(AccessibilityTest, SecondaryWindows) {
     TShortcutHelpWindow help(window.ShortcutEntries(), &window);
     ExpectAccessible(&help, "keyboard shortcuts");
     help.hide();
+
+    QWidget* settings = window.ShowSettings();
+    ExpectAccessible(settings, "settings");
+    settings->hide();
 
     bool audited = false;
     QTimer::singleShot(0, [&] {

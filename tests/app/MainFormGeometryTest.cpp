@@ -1,5 +1,6 @@
 // The main window at its minimum size and at the size of a 1280 x 800 screen, in both of its
-// panel states: no two visible controls overlap, and no label's text is wider than the label.
+// panel states and in each language: no two visible controls overlap, and no label's text is
+// wider than the label.
 // The same program runs a second time at twice the scale (QT_SCALE_FACTOR=2).
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "app/DeviceView.h"
 #include "app/InputDevicesRow.h"
 #include "app/MainForm.h"
+#include "support/ChosenLanguage.h"
 #include "support/DemoProfiles.h"
 #include "support/FakeDeviceConnection.h"
 #include "support/QStringPrinter.h"
@@ -104,7 +106,12 @@ struct TWidgetApp {
     }
 };
 
-class MainFormGeometryTest : public ::testing::TestWithParam<QSize> {
+struct TFitCase {
+    QSize Size;  // invalid: the minimum size
+    const char* Lang;
+};
+
+class MainFormGeometryTest : public ::testing::TestWithParam<TFitCase> {
 protected:
     MainFormGeometryTest() {
         theme::ApplyApplicationStyle();
@@ -125,12 +132,13 @@ protected:
     }
 
     TWidgetApp App;
+    test::TChosenLanguage Lang{QString::fromLatin1(GetParam().Lang)};
     test::TFakeDeviceConnection Device;
     TMainform Window;
 };
 
 TEST_P(MainFormGeometryTest, NothingOverlapsAndNoCaptionIsCut) {
-    ShowAt(GetParam());
+    ShowAt(GetParam().Size);
     ExpectFit("no panel");
     // The longest caption of the switch types.
     Window.DeviceView()->SwitchButton(7)->click();
@@ -146,8 +154,14 @@ TEST_P(MainFormGeometryTest, NothingOverlapsAndNoCaptionIsCut) {
     ExpectFit("without an adapter");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MainFormGeometryTest, ::testing::Values(QSize(), QSize(1280, 800)),
-                         [](const auto& info) { return info.param.isValid() ? "Screen1280x800" : "Minimum"; });
+INSTANTIATE_TEST_SUITE_P(Sizes, MainFormGeometryTest,
+                         ::testing::Values(TFitCase{QSize(), "en"}, TFitCase{QSize(1280, 800), "en"},
+                                           TFitCase{QSize(), "de"}, TFitCase{QSize(), "fr"}, TFitCase{QSize(), "es"},
+                                           TFitCase{QSize(), "it"}),
+                         [](const auto& info) {
+                             return std::string(info.param.Size.isValid() ? "Screen1280x800_" : "Minimum_") +
+                                    info.param.Lang;
+                         });
 
 TEST(MainFormFitTest, TheDefaultWindowFitsTheScreensAvailableArea) {
     test::QtApp<QApplication>();

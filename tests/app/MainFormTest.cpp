@@ -3,7 +3,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -22,17 +26,21 @@
 #include "app/MainForm.h"
 #include "app/OutputRow.h"
 #include "app/SwitchPanel.h"
+#include "i18n/InterfaceLanguage.h"
 #include "i18n/SettingsFile.h"
 #include "i18n/ThemeSetting.h"
 #include "profile/ProfileDocument.h"
 #include "support/DemoProfiles.h"
 #include "support/FakeDeviceConnection.h"
 #include "support/ProfileBuilders.h"
+#include "support/QStringPrinter.h"
 #include "support/QtApp.h"
 #include "support/TempDir.h"
 #include "support/TypeText.h"
+#include "ui/FirmwareBadgeLabel.h"
 #include "ui/KeyCaptureEdit.h"
 #include "ui/LiveStatus.h"
+#include "ui/SettingsWindow.h"
 #include "ui/ShortcutHelpWindow.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
@@ -908,6 +916,166 @@ TEST_F(MainFormTest, TheHighContrastChoiceIsAppliedAndRemembered) {
     EXPECT_EQ(LoadThemeChoice(UserSettingsPath()), TThemeChoice::Standard);
     EXPECT_EQ(theme::CurrentChoice(), TThemeChoice::Standard);
     QFile::remove(UserSettingsPath());
+}
+
+// Every text the window shows or names, hidden panels included: captions, hints, names and
+// descriptions for assistive technology, list entries and the actions' texts.
+QSet<QString> WindowTexts(QMainWindow& window) {
+    QSet<QString> texts;
+    const auto add = [&texts](const QString& text) {
+        if (!text.trimmed().isEmpty()) texts.insert(text);
+    };
+    add(window.windowTitle());
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window) continue;
+        add(w->toolTip());
+        add(w->accessibleName());
+        add(w->accessibleDescription());
+        if (auto* label = qobject_cast<QLabel*>(w)) add(label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text());
+        if (auto* group = qobject_cast<QGroupBox*>(w)) add(group->title());
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) add(edit->placeholderText());
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            add(combo->placeholderText());
+            for (int i = 0; i < combo->count(); ++i) add(combo->itemText(i));
+        }
+    }
+    for (QAction* action : window.findChildren<QAction*>()) {
+        add(action->text());
+        add(action->toolTip());
+    }
+    return texts;
+}
+
+// The language change reaches the window as posted events; the window is then made anew.
+void LetTheLanguageChange() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QJsonObject SavedSettings() {
+    QFile file(UserSettingsPath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+TEST_F(MainFormTest, SwitchesLanguageAtRunTimeAndLeavesNoTextOfThePreviousOne) {
+    QFile::remove(UserSettingsPath());
+    ShowWindow();
+    EditSomething();
+    ClickSwitch(2);
+    Window.SetPorts({QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyACM1")});
+    Window.FirmwareBadge()->ShowCount(true, 2);
+    const QSet<QString> english = WindowTexts(Window);
+
+    TSettingsWindow* settings = Window.ShowSettings();
+    const int german = settings->LanguageBox()->findData(QStringLiteral("de"));
+    settings->LanguageBox()->setCurrentIndex(german);
+    emit settings->LanguageBox()->activated(german);
+    LetTheLanguageChange();
+
+    EXPECT_EQ(CurrentInterfaceLanguage(), "de");
+    EXPECT_EQ(SavedSettings()["ui"].toObject()["language"].toString(), "de");
+    // Names, glyphs, data (the profile's name, the ports, the firmware count) and words German
+    // writes as English does.
+    const QSet<QString> same{QStringLiteral("Veltra MX"),
+                             QStringLiteral("USB"),
+                             QStringLiteral("Bluetooth"),
+                             QStringLiteral("BT"),
+                             QStringLiteral("Standard (BT/USB)"),
+                             QStringLiteral("Gamepad (USB)"),
+                             QStringLiteral("Host:"),
+                             QStringLiteral("Status"),
+                             QStringLiteral("Office"),
+                             QStringLiteral("/dev/ttyACM0"),
+                             QStringLiteral("/dev/ttyACM1"),
+                             QStringLiteral("2"),
+                             QStringLiteral("+"),
+                             QStringLiteral("\u2212"),
+                             QStringLiteral("\u2039")};
+    QStringList left = ((english & WindowTexts(Window)) - same).values();
+    left.sort();
+    EXPECT_EQ(left, QStringList());
+    // The list, its unsaved change and the open switch are as they were.
+    EXPECT_TRUE(Window.Editor().IsModified());
+    EXPECT_TRUE(Window.SwitchPanel()->isVisibleTo(&Window));
+    EXPECT_EQ(Window.SwitchPanel()->CurrentSwitchIndex(), 2);
+    EXPECT_EQ(ListTexts(), Window.Editor().EntryTexts());
+    EXPECT_EQ(Window.windowTitle(), "Veltra MX Konfigurator[*]");
+    EXPECT_EQ(Window.findChild<QComboBox*>("ComboBoxPorts")->count(), 2);
+    EXPECT_TRUE(Window.FirmwareBadge()->Wanted());
+    EXPECT_EQ(Window.FirmwareBadge()->Count(), 2);
+
+    // Back to the desktop's language (English here): the settings name none.
+    settings->LanguageBox()->setCurrentIndex(0);
+    emit settings->LanguageBox()->activated(0);
+    LetTheLanguageChange();
+    EXPECT_EQ(CurrentInterfaceLanguage(), "en");
+    EXPECT_EQ(SavedSettings()["ui"].toObject()["language"].toString(), "");
+    QStringList changed = (WindowTexts(Window) - english).values();
+    changed.sort();
+    EXPECT_EQ(changed, QStringList()) << "the same English texts again";
+    QFile::remove(UserSettingsPath());
+}
+
+// Picks an entry as the keyboard does: the box takes it and reports it as chosen.
+void Pick(QComboBox* box, const QVariant& data) {
+    const int index = box->findData(data);
+    ASSERT_GE(index, 0) << data.toString().toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// The character the key with this usage types without modifiers, by the window's layout.
+QString Typed(const TMainform& window, int hid) {
+    TKeyMapping entry;
+    return window.KeyMapping() && window.KeyMapping()->TryGetEntry(hid, entry) ? entry.Char : QString();
+}
+
+TEST_F(MainFormTest, TheSettingsOpenFromTheKeyboard) {
+    ShowWindow();
+    QTest::keyClick(&Window, Qt::Key_Comma, Qt::ControlModifier);
+    auto* settings = Window.findChild<TSettingsWindow*>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(Window.ShortcutEntries().contains(
+        {QStringLiteral("Settings: language, keyboard layout and colours"), QStringLiteral("Ctrl+,")}));
+}
+
+TEST_F(MainFormTest, TheKeyboardLayoutAndTheColoursAreChosenInTheSettingsAndSavedAtOnce) {
+    QFile::remove(UserSettingsPath());
+    TSettingsWindow* settings = Window.ShowSettings();
+    constexpr int UsageQ = 0x14;  // types a on a French keyboard
+    ASSERT_EQ(Typed(Window, UsageQ), "q");
+
+    Pick(settings->LayoutBox(), QStringLiteral("keyboard_layout_fr_windows.json"));
+    EXPECT_EQ(Typed(Window, UsageQ), "a");
+    EXPECT_EQ(SavedSettings()["keyboard"].toObject()["layout"].toString(), "keyboard_layout_fr_windows.json");
+    Pick(settings->ThemeBox(), int(TThemeChoice::HighContrast));
+    EXPECT_EQ(theme::CurrentChoice(), TThemeChoice::HighContrast);
+    EXPECT_EQ(LoadThemeChoice(UserSettingsPath()), TThemeChoice::HighContrast);
+    EXPECT_EQ(SavedSettings()["keyboard"].toObject()["layout"].toString(), "keyboard_layout_fr_windows.json")
+        << "the colours keep the layout";
+
+    Pick(settings->ThemeBox(), int(TThemeChoice::Standard));
+    Pick(settings->LayoutBox(), QString());
+    EXPECT_EQ(Typed(Window, UsageQ), "q") << "the layout follows the language (English here) again";
+    EXPECT_EQ(SavedSettings()["keyboard"].toObject()["layout"].toString(), "");
+    EXPECT_TRUE(Messages.isEmpty());
+    QFile::remove(UserSettingsPath());
+}
+
+TEST_F(MainFormTest, AChoiceTheSettingsFileCannotKeepStillHoldsAndIsReported) {
+    QFile::remove(UserSettingsPath());
+    // A folder where the file should be: it cannot be replaced.
+    ASSERT_TRUE(QDir().mkpath(UserSettingsPath()));
+    Pick(Window.ShowSettings()->LayoutBox(), QStringLiteral("keyboard_layout_fr_windows.json"));
+    EXPECT_EQ(Typed(Window, 0x14), "a");
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].startsWith("The settings could not be saved: ")) << Messages[0].toStdString();
+    ASSERT_TRUE(QDir(UserSettingsPath()).removeRecursively());
 }
 
 }  // namespace

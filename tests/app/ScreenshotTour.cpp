@@ -1,5 +1,7 @@
 // Shows the main window in the states worth looking at and photographs the screen
 // with ImageMagick's import after each step. Run by scripts/screenshots under Xvfb.
+// With a language as fourth argument it photographs the main window, the switch panel and
+// the settings window in that language instead, at the window's minimum size too.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,8 +14,11 @@
 #include "app/DeviceView.h"
 #include "app/InputDevicesRow.h"
 #include "app/MainForm.h"
+#include "i18n/InterfaceLanguage.h"
+#include "i18n/SettingsFile.h"
 #include "support/DemoProfiles.h"
 #include "support/FakeDeviceConnection.h"
+#include "ui/SettingsWindow.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
 
@@ -32,6 +37,31 @@ void Shoot(const QString& folder, const QString& name) {
     QProcess::execute("import", {"-window", "root", QDir(folder).filePath(name + ".png")});
 }
 
+// The main window, the switch panel and the settings window in the language, as a user
+// who chose it in the settings sees them.
+int LanguageTour(const QString& folder, const QString& lang) {
+    UpdateSettingsDocument(UserSettingsPath(), [&lang](TJson& document) {
+        SettingsGroup(document, "ui")["language"] = lang.toStdString();
+    });
+    UseInterfaceLanguage(lang);
+    test::TFakeDeviceConnection device;
+    TMainform window;
+    window.SetDeviceConnection(&device);
+    window.showMaximized();
+    emit device.profilesLoaded(test::DemoProfileSet());
+    Shoot(folder, "main-" + lang);
+    window.DeviceView()->SwitchButton(0)->click();
+    Shoot(folder, "switch-" + lang);
+    window.showNormal();
+    window.resize(window.minimumSize());
+    Shoot(folder, "switch-minimum-" + lang);
+    window.InputRow()->ButtonFX()->click();
+    Shoot(folder, "input-minimum-" + lang);
+    window.ShowSettings();
+    Shoot(folder, "settings-" + lang);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +72,7 @@ int main(int argc, char** argv) {
     if (argc > 3 && QByteArray(argv[3]) == "high-contrast") theme::SetCurrent(TThemeChoice::HighContrast);
     QDir().mkpath(folder);
     theme::ApplyApplicationStyle();
+    if (argc > 4) return LanguageTour(folder, QString::fromLatin1(argv[4]));
 
     TFormSplash splash;
     splash.show();

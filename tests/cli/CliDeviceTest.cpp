@@ -226,12 +226,12 @@ TEST_F(CliDevice, FlashUsbHostFlashesTheRomThroughTheBridge) {
     StartSim({});
     const TResult missing = Run({"flash-usbhost", "--tools", VELTRAMX_STANDIN_TOOLS});
     EXPECT_EQ(missing.Code, 1);
-    EXPECT_NE(missing.Err.find("canceled: ROM-Datei fehlt"), std::string::npos) << missing.Err;
+    EXPECT_NE(missing.Err.find("Cancelled: ROM file is missing"), std::string::npos) << missing.Err;
 
     const TJson flashed = Ok({"flash-usbhost", "--rom", Write("HIDUart.rom", std::string(4096, '\x01')), "--tools",
                               VELTRAMX_STANDIN_TOOLS, "--json"})
                               .Json();
-    EXPECT_EQ(flashed["message"], "Update erfolgreich abgeschlossen.");
+    EXPECT_EQ(flashed["message"], "Update completed successfully.");
     EXPECT_TRUE(FSim->Status().startsWith("mode=application"));
 }
 

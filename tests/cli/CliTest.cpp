@@ -35,12 +35,13 @@ std::string Quote(const std::string& arg) {
 
 class Cli : public ::testing::Test {
 protected:
-    // Runs with the settings of an empty configuration folder, plus `environment`
-    // ("NAME=VALUE" each), in `folder` when one is named.
+    // Runs on an English desktop (unless `environment` says otherwise) with the settings of
+    // an empty configuration folder, plus `environment` ("NAME=VALUE" each), in `folder`
+    // when one is named.
     TResult Run(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
                 const std::string& folder = {}) {
         std::string command = folder.empty() ? "" : "cd " + Quote(folder) + " && ";
-        command += "XDG_CONFIG_HOME=" + Quote(FConfig.Path().string());
+        command += "env LC_ALL=C.UTF-8 XDG_CONFIG_HOME=" + Quote(FConfig.Path().string());
         for (const auto& variable : environment) {
             const std::size_t equals = variable.find('=');
             command += " " + variable.substr(0, equals + 1) + Quote(variable.substr(equals + 1));
@@ -150,6 +151,19 @@ TEST_F(Cli, ShowPrintsNamesAndActions) {
         EXPECT_NE(r.Out.find(text), std::string::npos) << text;
     EXPECT_EQ(r.Out.find("SW1  short Key Combi: Ctrl+C\n       long"), std::string::npos)
         << "no long press line without UseLongPress";
+}
+
+TEST_F(Cli, ShowNamesActionsAndKeysInTheLanguageOfLang) {
+    const TResult r = Run({"show", VELTRAMX_EXAMPLE, "--lang", "de"});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    // The tool's own words stay English.
+    for (const char* text : {"Profile 1: \"Office\"", "SW1  short Tastenkombination: Strg+C",
+                             "       long  Profil wechseln: Profil 3", "SW7  short Medien-/Systemtaste: Lauter"})
+        EXPECT_NE(r.Out.find(text), std::string::npos) << text << "\n" << r.Out;
+
+    const TResult wrong = Run({"show", VELTRAMX_EXAMPLE, "--lang", "pt"});
+    EXPECT_EQ(wrong.Code, 2);
+    EXPECT_NE(wrong.Err.find("--lang takes one of en, de, fr, es, it"), std::string::npos) << wrong.Err;
 }
 
 TEST_F(Cli, VersionIsTheProjectVersion) {
@@ -264,11 +278,11 @@ TEST_F(Cli, LabelsFollowTheWindowsRulesNotTheWorkingFolderOrTheSystemLanguage) {
         R"({"consumer_keys":[{"category_id":"x","keys":[{"usage_page":12,"usage_code":233,"labels":{"en":"Stray"}}]}]})");
     const TResult stray = Run({"show", VELTRAMX_EXAMPLE}, {}, Dir.Path().string());
     EXPECT_EQ(stray.Out, reference.Out);
-    // Without settings the window labels in English whatever the desktop's language; only
-    // the keyboard layout follows it (Y and Z trade places on a German keyboard).
+    // Without settings the labels and the keyboard layout follow the desktop's language (Y
+    // and Z trade places on a German keyboard).
     const TResult german = Run({"show", VELTRAMX_EXAMPLE}, {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"});
-    EXPECT_NE(german.Out.find("SW7  short Consumer Control: Volume up"), std::string::npos) << german.Out;
-    EXPECT_NE(german.Out.find("SW3  short Key Combi: Ctrl+Y"), std::string::npos) << german.Out;
+    EXPECT_NE(german.Out.find("SW7  short Medien-/Systemtaste: Lauter"), std::string::npos) << german.Out;
+    EXPECT_NE(german.Out.find("SW3  short Tastenkombination: Strg+Y"), std::string::npos) << german.Out;
     Settings(R"({"ui":{"language":"de-DE"}})");
-    EXPECT_NE(Run({"show", VELTRAMX_EXAMPLE}).Out.find("SW7  short Consumer Control: Lauter"), std::string::npos);
+    EXPECT_NE(Run({"show", VELTRAMX_EXAMPLE}).Out.find("SW7  short Medien-/Systemtaste: Lauter"), std::string::npos);
 }

@@ -117,6 +117,27 @@ TEST_F(I18nManagerTest, SaveFailureIsReported) {
     EXPECT_THROW(Manager->SaveSettings(Path(Dir.File("file") / "settings.json")), EDataFileError);
 }
 
+TEST_F(I18nManagerTest, SavingKeepsOtherSettingsAndLeavesUnchosenOnesToTheDesktop) {
+    const std::filesystem::path file = Dir.File("config") / "VeltraMX" / "settings.json";
+    std::filesystem::create_directories(file.parent_path());
+    WriteFile(file, R"({"update_server_url": "https://mirror.example/", "ui": {"theme": "dark", "language": "de"}})");
+    Manager->LoadSettings();
+    EXPECT_TRUE(Manager->LanguageChosen());
+    EXPECT_FALSE(Manager->KeyboardLayoutChosen());
+    EXPECT_EQ(Manager->KeyboardLayoutFile(), "keyboard_layout_de_windows.json");
+
+    Manager->FollowDesktopLanguage();
+    Manager->SaveSettings();
+    EXPECT_EQ(ReadFile(file),
+              "\xEF\xBB\xBF{\"update_server_url\":\"https://mirror.example/\",\"ui\":{\"theme\":\"dark\","
+              "\"language\":\"\"},\"keyboard\":{\"layout\":\"\"}}");
+    TI18nManager other;
+    other.LoadSettings();
+    EXPECT_EQ(other.LangTag(), OsLanguageTag());
+    EXPECT_FALSE(other.LanguageChosen());
+    EXPECT_EQ(other.KeyboardLayoutFile(), LayoutFileForLanguage(OsLanguageTag()));
+}
+
 struct SettingsCase {
     const char* Name;
     const char* Document;

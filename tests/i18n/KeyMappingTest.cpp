@@ -11,7 +11,7 @@ namespace {
 
 // A small layout: the A key twice (the first one wins), a key without vk, one without hid.
 constexpr const char* SmallLayout = R"({"key_mapping": [
-  {"vk": 65, "hid": 4, "char": "a", "shift_char": "A", "altgr_char": "æ", "labels": {"de": "A-de", "en": "A-en"}},
+  {"vk": 65, "hid": 4, "char": "a", "shift_char": "A", "altgr_char": "æ", "labels": {"de": "A-de", "en": "A-en", "fr": "A-fr"}},
   {"vk": 49, "hid": 30, "char": "1", "shift_char": "!", "labels": {"de": "1", "en": "1"}},
   {"vk": 81, "hid": 30, "char": "x", "labels": {"de": "second", "en": "second"}},
   {"hid": 47, "char": "ü", "shift_char": "Ü", "labels": {"de": "Ü", "en": "Ue"}},
@@ -47,10 +47,13 @@ TEST_F(KeyMappingTest, FirstEntryInFileOrderWins) {
     EXPECT_EQ(entry.VK, 49);
 }
 
-TEST_F(KeyMappingTest, LabelLanguageIsEnglishOnlyForEn) {
+TEST_F(KeyMappingTest, LabelInTheLanguageElseEnglishElseGerman) {
     EXPECT_EQ(List.HIDToLabel(4, "EN"), "A-en");
-    EXPECT_EQ(List.HIDToLabel(4, "fr"), "A-de");
+    EXPECT_EQ(List.HIDToLabel(4, "FR"), "A-fr");
     EXPECT_EQ(List.HIDToLabel(4, "de"), "A-de");
+    EXPECT_EQ(List.HIDToLabel(4, "es"), "A-en");
+    EXPECT_EQ(List.HIDToLabel(4, "pt"), "A-en");
+    EXPECT_EQ(List.HIDToLabel(47, "it"), "Ue");
     EXPECT_EQ(List.HIDToLabel(200, "en"), "[HID 200]");
 }
 
@@ -64,7 +67,7 @@ TEST_F(KeyMappingTest, EntriesWithoutCodesAreNeverFound) {
 TEST_F(KeyMappingTest, CharacterLookups) {
     EXPECT_EQ(List.CharToHID(U'ü', "de"), 47);  // label "Ü", compared without case
     EXPECT_EQ(List.CharToHID(U'ü', "en"), 0);
-    EXPECT_EQ(List.CharToHID(U'a', "fr"), 0);
+    EXPECT_EQ(List.CharToHID(U'a', "it"), 0);
     EXPECT_EQ(List.CharToHIDSmart(U'A', false), 0);
     EXPECT_EQ(List.CharToHIDSmart(U'A', true), 4);
     EXPECT_EQ(List.CharToHIDSmart(U'a', false), 4);
@@ -118,6 +121,94 @@ TEST_F(KeyMappingTest, ToStringStopsAtFirstStepWithoutKeyEvenWithModifier) {
     sequence.Modifiers[1] = 0x02;
     sequence.KeyCodes[2] = 4;
     EXPECT_EQ(ToString(sequence, List), "b");
+}
+
+// A German-like layout with dead keys: ^ (plain), ` (Shift) and ~ (AltGr) on their keys,
+// and the letters they accent.
+constexpr const char* DeadKeyLayout = R"({"key_mapping": [
+  {"vk": 220, "hid": 53, "char": "^", "shift_char": "°", "dead": {"char": "âêÂÊ"}, "labels": {"en": "^"}},
+  {"vk": 221, "hid": 46, "char": "´", "shift_char": "`", "altgr_char": "~",
+   "dead": {"char": "áé", "shift_char": "àè", "altgr_char": "ãñ"}, "labels": {"en": "´"}},
+  {"vk": 65, "hid": 4, "char": "a", "shift_char": "A", "labels": {"en": "A"}},
+  {"vk": 69, "hid": 8, "char": "e", "shift_char": "E", "labels": {"en": "E"}},
+  {"vk": 78, "hid": 17, "char": "n", "shift_char": "N", "labels": {"en": "N"}},
+  {"vk": 88, "hid": 27, "char": "x", "labels": {"en": "X"}},
+  {"vk": 32, "hid": 44, "char": " ", "labels": {"en": "Space"}}
+]})";
+
+using TSteps = std::vector<std::pair<int, int>>;  // (usage, modifier) of each step
+
+TSteps Steps(const TKeySequence& sequence) {
+    TSteps steps;
+    for (int step = 0; step < KeySequenceSteps && sequence.KeyCodes[step] != 0; ++step)
+        steps.emplace_back(sequence.KeyCodes[step], sequence.Modifiers[step]);
+    return steps;
+}
+
+TEST(DeadKeys, TextBecomesTheStepsThatTypeIt) {
+    TempDir dir;
+    veltramx::test::WriteFile(dir.File("dead.json"), DeadKeyLayout);
+    TKeyMappingList list;
+    list.LoadFromJSON(QString::fromStdString(dir.File("dead.json").string()));
+    const struct {
+        const char* Text;
+        TSteps Steps;
+    } cases[] = {
+        {"^", {{53, 0}, {44, 0}}},  // the dead key, then Space to show it
+        {"a^`", {{4, 0}, {53, 0}, {44, 0}, {46, 2}, {44, 0}}},
+        {"~", {{46, 0x40}, {44, 0}}},  // AltGr dead key
+        {"ê", {{53, 0}, {8, 0}}},      // dead key and letter
+        {"Ê", {{53, 0}, {8, 2}}},
+        {"ñà", {{46, 0x40}, {17, 0}, {46, 2}, {4, 0}}},
+        {"x°", {{27, 0}, {53, 2}}},  // ° is no dead key's character
+        {"xõ", {{27, 0}}},           // no key makes õ: the text ends there
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.Text);
+        TKeySequence sequence;
+        FromString(sequence, text, list);
+        EXPECT_EQ(Steps(sequence), c.Steps) << c.Text;
+        if (text != QStringLiteral("xõ")) {
+            EXPECT_EQ(ToString(sequence, list), text) << c.Text;
+        }
+    }
+}
+
+TEST(DeadKeys, ShowsWhatTheStepsType) {
+    TempDir dir;
+    veltramx::test::WriteFile(dir.File("dead.json"), DeadKeyLayout);
+    TKeyMappingList list;
+    list.LoadFromJSON(QString::fromStdString(dir.File("dead.json").string()));
+    const struct {
+        TSteps Steps;
+        const char* Text;
+    } cases[] = {
+        {{{53, 0}, {4, 0}}, "â"},       // a dead key joins the letter it accents
+        {{{53, 0}, {27, 0}}, "^x"},     // and types itself before one it does not
+        {{{53, 0}, {46, 0}}, "^´"},     // or before another dead key
+        {{{4, 0}, {53, 0}}, "a^"},      // at the end it still shows
+        {{{46, 0x40}, {17, 2}}, "~N"},  // Ñ is not among its letters
+    };
+    for (const auto& c : cases) {
+        TKeySequence sequence;
+        sequence.Clear();
+        for (std::size_t i = 0; i < c.Steps.size(); ++i) {
+            sequence.KeyCodes[i] = std::uint8_t(c.Steps[i].first);
+            sequence.Modifiers[i] = std::uint8_t(c.Steps[i].second);
+        }
+        EXPECT_EQ(ToString(sequence, list), QString::fromUtf8(c.Text)) << c.Text;
+    }
+}
+
+TEST(DeadKeys, ACharacterWhoseStepsDoNotFitIsLeftOut) {
+    TempDir dir;
+    veltramx::test::WriteFile(dir.File("dead.json"), DeadKeyLayout);
+    TKeyMappingList list;
+    list.LoadFromJSON(QString::fromStdString(dir.File("dead.json").string()));
+    TKeySequence sequence;
+    FromString(sequence, QString(31, QLatin1Char('a')) + QStringLiteral("^a"), list);
+    EXPECT_EQ(ToString(sequence, list), QString(31, QLatin1Char('a')));
+    EXPECT_EQ(sequence.KeyCodes[31], 0);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ TEST(KeyComboToText, WithMappingShowsLabelInLanguage) {
     EXPECT_EQ(KeyComboToText(Combo(0x03, 0x04), &list, "de"), "Shift+Ctrl+A");
     EXPECT_EQ(KeyComboToText(Combo(0x04, 0x2A), &list, "de"), "Alt+Rücktaste");
     EXPECT_EQ(KeyComboToText(Combo(0x04, 0x2A), &list, "en"), "Alt+Backspace");
+    EXPECT_EQ(KeyComboToText(Combo(0x04, 0x2A), &list, "fr"), "Alt+Retour arrière");
+    EXPECT_EQ(KeyComboToText(Combo(0x04, 0x28), &list, "es"), "Alt+Intro");
+    EXPECT_EQ(KeyComboToText(Combo(0x04, 0x4C), &list, "it"), "Alt+Canc");
+    EXPECT_EQ(KeyComboToText(Combo(0x04, 0x2A), &list, "pt"), "Alt+Backspace");  // no Portuguese labels
     EXPECT_EQ(KeyComboToText(Combo(0x01, 0xF0), &list, "en"), "Ctrl+[HID 240]");
 }
 

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 using namespace veltramx;
 
@@ -35,13 +36,21 @@ TEST_P(LayoutFileTest, EveryKeyHasCodesAndLabelsOnce) {
     for (const TKeyMapping& entry : list.Entries()) {
         EXPECT_GT(entry.HID, 0);
         EXPECT_GT(entry.VK, 0) << entry.HID;
-        EXPECT_FALSE(entry.LabelDE.isEmpty()) << entry.HID;
-        EXPECT_FALSE(entry.LabelEN.isEmpty()) << entry.HID;
+        for (const QString* label : {&entry.LabelDE, &entry.LabelEN, &entry.LabelFR, &entry.LabelES, &entry.LabelIT})
+            EXPECT_FALSE(label->isEmpty()) << entry.HID;
         EXPECT_TRUE(usages.insert(entry.HID).second) << "duplicate usage " << entry.HID;
         ++virtualKeys[entry.VK];
     }
+    // Enter and keypad Enter share VK_RETURN; usages 0x31 and 0x32 are one key to Windows.
+    TKeyMapping besideEnter;
+    ASSERT_TRUE(list.TryGetEntry(0x32, besideEnter));
     for (const auto& [vk, count] : virtualKeys)
-        EXPECT_EQ(count, vk == 13 ? 2 : 1) << "virtual key " << vk;  // Enter and keypad Enter share VK_RETURN
+        EXPECT_EQ(count, vk == 13 || vk == besideEnter.VK ? 2 : 1) << "virtual key " << vk;
+    for (const int usage : {0x31, 0x32, 0x64}) EXPECT_TRUE(usages.contains(usage)) << usage;
+    TKeyMapping other;
+    ASSERT_TRUE(list.TryGetEntry(0x31, other));
+    EXPECT_EQ(other.Char, besideEnter.Char);
+    EXPECT_EQ(other.ShiftChar, besideEnter.ShiftChar);
     EXPECT_EQ(list.VKToHID(13), 0x28);
     for (int letter = 'A'; letter <= 'Z'; ++letter) EXPECT_NE(list.VKToHID(letter), 0) << char(letter);
     for (int digit = '0'; digit <= '9'; ++digit) EXPECT_NE(list.VKToHID(digit), 0) << char(digit);
@@ -62,8 +71,9 @@ TEST_P(LayoutFileTest, EveryPrintableCharacterRoundTrips) {
             all += character;
         }
     }
-    for (qsizetype start = 0; start < all.size(); start += KeySequenceSteps) {
-        const QString chunk = all.mid(start, KeySequenceSteps);
+    // A dead key's character takes two steps, so half as many characters always fit.
+    for (qsizetype start = 0; start < all.size(); start += KeySequenceSteps / 2) {
+        const QString chunk = all.mid(start, KeySequenceSteps / 2);
         TKeySequence sequence;
         FromString(sequence, chunk, list);
         EXPECT_EQ(ToString(sequence, list), chunk);
@@ -130,5 +140,57 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{It, "ù", 0xBF, 0x32, None}, KeyCase{It, "#", 0xDE, 0x34, AltGr}, KeyCase{Es, "ñ", 0xC0, 0x33, None},
         KeyCase{Es, "@", '2', 0x1F, AltGr}, KeyCase{Es, "ç", 0xBF, 0x32, None}, KeyCase{Es, "º", 0xDC, 0x35, None},
         KeyCase{Es, "¡", 0xDD, 0x2E, None}, KeyCase{Es, "{", 0xDE, 0x34, AltGr}));
+
+// Characters of dead keys and the accented letters they make: what a sequence presses.
+struct DeadKeyCase {
+    const char* File;
+    const char* Text;
+    std::vector<std::pair<int, int>> Steps;  // usage and modifier of each step
+};
+
+void PrintTo(const DeadKeyCase& c, std::ostream* os) {
+    const std::string file = c.File;
+    *os << file.substr(16, file.size() - 16 - 13) << "_" << c.Steps.front().first << "_" << c.Steps.back().first;
+}
+
+class LayoutDeadKeyTest : public ::testing::TestWithParam<DeadKeyCase> {};
+
+TEST_P(LayoutDeadKeyTest, TypesTheTextAsTheWindowsLayoutDoes) {
+    const DeadKeyCase& c = GetParam();
+    const TKeyMappingList list = Load(c.File);
+    TKeySequence sequence;
+    FromString(sequence, QString::fromUtf8(c.Text), list);
+    std::vector<std::pair<int, int>> steps;
+    for (int step = 0; step < KeySequenceSteps && sequence.KeyCodes[step] != 0; ++step)
+        steps.emplace_back(sequence.KeyCodes[step], sequence.Modifiers[step]);
+    EXPECT_EQ(steps, c.Steps);
+    EXPECT_EQ(ToString(sequence, list), QString::fromUtf8(c.Text));
+}
+
+constexpr int Space = 0x2C;
+
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutDeadKeyTest,
+                         ::testing::Values(DeadKeyCase{De, "^", {{0x35, None}, {Space, None}}},
+                                           DeadKeyCase{De, "´", {{0x2E, None}, {Space, None}}},
+                                           DeadKeyCase{De, "`", {{0x2E, Shift}, {Space, None}}},
+                                           DeadKeyCase{De, "é", {{0x2E, None}, {0x08, None}}},
+                                           DeadKeyCase{Fr, "^", {{0x26, AltGr}}},  // AltGr+9 types it at once
+                                           DeadKeyCase{Fr, "¨", {{0x2F, Shift}, {Space, None}}},
+                                           DeadKeyCase{Fr, "~", {{0x1F, AltGr}, {Space, None}}},
+                                           DeadKeyCase{Fr, "ê", {{0x2F, None}, {0x08, None}}},
+                                           DeadKeyCase{Es, "á", {{0x34, None}, {0x04, None}}},
+                                           DeadKeyCase{Es, "ü", {{0x34, Shift}, {0x18, None}}},
+                                           DeadKeyCase{Es, "~", {{0x21, AltGr}, {Space, None}}},
+                                           DeadKeyCase{Es, "^", {{0x2F, Shift}, {Space, None}}},
+                                           DeadKeyCase{It, "^", {{0x2E, Shift}}},  // no dead keys on the Italian layout
+                                           DeadKeyCase{Us, "^", {{0x23, Shift}}}));
+
+TEST(LayoutFiles, UsKeyLeftOfZTypesWhatTheBackslashKeyTypes) {
+    const TKeyMappingList list = Load(Us);
+    EXPECT_EQ(list.GetCharFor(0x64, None), "\\");
+    EXPECT_EQ(list.GetCharFor(0x64, Shift), "|");
+    EXPECT_EQ(list.HIDToLabel(0x64, "en"), "\\");
+    EXPECT_EQ(list.VKToHID(0xE2), 0x64);
+}
 
 }  // namespace

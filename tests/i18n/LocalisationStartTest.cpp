@@ -26,8 +26,8 @@ struct StartCase {
     std::string Settings;      // empty: no settings file
     std::string ConsumerKeys;  // in the first data folder; empty: the shipped one
     const char* Warned;        // the file the one warning names; nullptr: no warning
-    const char* Lang2;
-    const char* Layout;  // nullptr: the desktop language's
+    const char* Lang2;         // nullptr: the desktop's
+    const char* Layout;        // nullptr: the desktop language's
     bool Categories;
 };
 
@@ -62,7 +62,7 @@ TEST_P(LocalisationStartTest, FallsBackToTheDefaultsWithOneWarning) {
     } else {
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     }
-    EXPECT_EQ(i18n.Lang2(), c.Lang2);
+    EXPECT_EQ(i18n.Lang2(), c.Lang2 ? c.Lang2 : LanguageTwoLetter(OsLanguageTag()));
     EXPECT_EQ(i18n.KeyboardLayoutFile(), c.Layout ? c.Layout : LayoutFileForLanguage(OsLanguageTag()));
     ASSERT_TRUE(mapping);
     EXPECT_FALSE(mapping->Entries().empty());
@@ -74,18 +74,19 @@ const std::string DeepLanguage = R"({"ui":{"language":)" + std::string(200000, '
 INSTANTIATE_TEST_SUITE_P(
     Files, LocalisationStartTest,
     ::testing::Values(
-        StartCase{"NoSettings", "", "", nullptr, "en", nullptr, true},
+        StartCase{"NoSettings", "", "", nullptr, nullptr, nullptr, true},
         StartCase{"ChosenLanguage",
                   R"({"ui":{"language":"de-DE"},"keyboard":{"layout":"keyboard_layout_fr_windows.json"}})", "", nullptr,
                   "de", "keyboard_layout_fr_windows.json", true},
-        StartCase{"SettingsNotJson", "{ui:", "", "DIR/config/VeltraMX/settings.json", "en", nullptr, true},
-        StartCase{"SettingsDeeplyNested", DeepLanguage, "", "DIR/config/VeltraMX/settings.json", "en", nullptr, true},
-        StartCase{"SettingsNotAnObject", R"(["de"])", "", "DIR/config/VeltraMX/settings.json", "en", nullptr, true},
-        StartCase{"SettingsWithAZeroByte", std::string("{}\0{", 4), "", "DIR/config/VeltraMX/settings.json", "en",
+        StartCase{"SettingsNotJson", "{ui:", "", "DIR/config/VeltraMX/settings.json", nullptr, nullptr, true},
+        StartCase{"SettingsDeeplyNested", DeepLanguage, "", "DIR/config/VeltraMX/settings.json", nullptr, nullptr,
+                  true},
+        StartCase{"SettingsNotAnObject", R"(["de"])", "", "DIR/config/VeltraMX/settings.json", nullptr, nullptr, true},
+        StartCase{"SettingsWithAZeroByte", std::string("{}\0{", 4), "", "DIR/config/VeltraMX/settings.json", nullptr,
                   nullptr, true},
         StartCase{"MissingLayout", R"({"keyboard":{"layout":"keyboard_layout_xx_windows.json"}})", "",
-                  "keyboard_layout_xx_windows.json", "en", nullptr, true},
-        StartCase{"BrokenConsumerKeys", "", R"({"consumer_keys":[7]})", "DIR/data/consumer_keys.json", "en", nullptr,
+                  "keyboard_layout_xx_windows.json", nullptr, nullptr, true},
+        StartCase{"BrokenConsumerKeys", "", R"({"consumer_keys":[7]})", "DIR/data/consumer_keys.json", nullptr, nullptr,
                   false}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -1,12 +1,34 @@
 #include "i18n/TextCatalogue.h"
+#include "support/QtApp.h"
+
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace veltramx;
 
 namespace {
+
+// A translation of the catalogue's context made up by a function of the entry's name.
+class TCatalogueTranslator : public QTranslator {
+public:
+    explicit TCatalogueTranslator(std::function<QString(const QString& entry)> translate)
+        : FTranslate(std::move(translate)) {
+        QCoreApplication::installTranslator(this);
+    }
+    ~TCatalogueTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    QString translate(const char* context, const char*, const char* disambiguation, int) const override {
+        return qstrcmp(context, "TextCatalogue") == 0 ? FTranslate(QString::fromLatin1(disambiguation)) : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    std::function<QString(const QString&)> FTranslate;
+};
 
 TEST(TextCatalogue, EveryEntryHasItsEnglishText) {
     EXPECT_EQ(TextCount, 149);
@@ -16,13 +38,26 @@ TEST(TextCatalogue, EveryEntryHasItsEnglishText) {
     EXPECT_EQ(TranslateText(TText::txReportDeviceType), QStringLiteral("Device type"));
 }
 
+TEST(TextCatalogue, EveryEntryIsTranslatedOnItsOwn) {
+    test::QtApp();
+    const TCatalogueTranslator byName([](const QString& entry) { return entry; });
+    std::set<QString> names;
+    for (int i = 0; i < TextCount; ++i) names.insert(TranslateText(static_cast<TText>(i)));
+    EXPECT_EQ(names.size(), std::size_t(TextCount));  // no two entries share one translation
+    EXPECT_EQ(TranslateText(TText::txEditorBehaviorToggle), QStringLiteral("txEditorBehaviorToggle"));
+}
+
 TEST(TextCatalogue, EntriesWithTheSameTextAreSeparate) {
+    test::QtApp();
     EXPECT_EQ(TranslateText(TText::txEditorBehaviorToggle), TranslateText(TText::txEditorModeToggle));
-    SetTranslation(TText::txEditorBehaviorToggle, QStringLiteral("Umschalten"));
-    EXPECT_EQ(TranslateText(TText::txEditorBehaviorToggle), QStringLiteral("Umschalten"));
-    EXPECT_EQ(TranslateText(TText::txEditorModeToggle), QStringLiteral("Toggle"));
-    EXPECT_EQ(TranslateText(TText::txBehaviorToggle), QStringLiteral("Toggle"));
-    ResetTranslations();
+    {
+        const TCatalogueTranslator one([](const QString& entry) {
+            return entry == QLatin1String("txEditorBehaviorToggle") ? QStringLiteral("Umschalten") : QString();
+        });
+        EXPECT_EQ(TranslateText(TText::txEditorBehaviorToggle), QStringLiteral("Umschalten"));
+        EXPECT_EQ(TranslateText(TText::txEditorModeToggle), QStringLiteral("Toggle"));
+        EXPECT_EQ(TranslateText(TText::txBehaviorToggle), QStringLiteral("Toggle"));
+    }
     EXPECT_EQ(TranslateText(TText::txEditorBehaviorToggle), QStringLiteral("Toggle"));
 }
 

@@ -126,8 +126,8 @@ TEST_F(ApplicationUpdateOperationTest, PackageWithoutManifestFlashesTheFirstImag
 TEST_F(ApplicationUpdateOperationTest, AdapterAlreadyInItsBootloaderIsUpdatedWithoutCommand) {
     StartSim({"--bootloader"});
     const TMaintenanceResult result = RunUpdate(WriteInput("app.bin", FirmwareImage("1.6.0")), TEntry::enPackage);
-    EXPECT_EQ(FNotices, (QStringList{"fwupdate: Upload startet …",
-                                     "fwupdate_done: Upload completed and device has been reset."}));
+    EXPECT_EQ(FNotices,
+              (QStringList{"fwupdate: Upload started…", "fwupdate_done: Upload completed and device has been reset."}));
     EXPECT_EQ(result.Text, "Reconnected on " + Node("port2") + ": firmware 1.6.0.");
     EXPECT_TRUE(result.VersionBefore.isEmpty());
 }
@@ -245,7 +245,7 @@ TEST_F(ApplicationUpdateOperationTest, MissingToolIsReportedBeforeAnythingIsSent
     EXPECT_FALSE(dialog.Alert);
     const TMaintenanceResult package =
         RunToEnd(Update(WriteInput("app.bin", FirmwareImage("1.3.0")), TEntry::enPackage, Dir(emptyProgramFolder)));
-    EXPECT_EQ(package.Text, "Flashing-Tool nicht gefunden: " + QDir(Dir(emptyProgramFolder)).filePath("mcumgr-client"));
+    EXPECT_EQ(package.Text, "Flashing tool not found: " + QDir(Dir(emptyProgramFolder)).filePath("mcumgr-client"));
     EXPECT_TRUE(package.Alert);
     EXPECT_TRUE(FSim->Status().startsWith("mode=application"));
     EXPECT_TRUE(FController->Connected());
@@ -262,7 +262,7 @@ TEST_F(ApplicationUpdateOperationTest, AdapterThatStaysInItsApplicationIsKeptCon
 
 TEST_F(ApplicationUpdateOperationTest, PackageEntryWithoutAnyBootloaderReportsItsFailure) {
     const TMaintenanceResult result = RunUpdate(WriteInput("app.bin", FirmwareImage("1.3.0")), TEntry::enPackage);
-    EXPECT_EQ(result.Text, "Kein Bootloader-COM-Port gefunden (VID 1F26 / PID 8016).");
+    EXPECT_EQ(result.Text, "No bootloader COM port found (VID 1F26 / PID 8016).");
     EXPECT_TRUE(result.Alert);
 }
 
@@ -274,11 +274,11 @@ TEST_F(ApplicationUpdateOperationTest, PackageEntryRefusesWhatItCanCheckAtOnce) 
     test::WriteZip(noImage.string(), {{"readme.txt", "nothing to flash"}});
     const QString missing = QString::fromStdString(FInput.File("missing.bin").string());
     const std::pair<QString, QString> cases[] = {
-        {"", "Kein Firmware-Paket angegeben."},
-        {missing, "Firmware-Image nicht gefunden: " + missing},
+        {"", "No firmware package given."},
+        {missing, "Firmware image not found: " + missing},
         {QString::fromStdString(unsafe.string()),
-         "Konnte ZIP nicht entpacken: Eintrag außerhalb des Zielordners: ../evil.bin"},
-        {QString::fromStdString(noImage.string()), "Kein *.bin im Paket gefunden."},
+         "Could not unpack the ZIP file: entry outside the target folder: ../evil.bin"},
+        {QString::fromStdString(noImage.string()), "No *.bin file found in the package."},
     };
     for (const auto& [path, message] : cases) {
         try {

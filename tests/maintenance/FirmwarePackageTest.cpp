@@ -89,7 +89,7 @@ TEST_F(FirmwarePackageTest, EntriesLeavingTheFolderAreRefusedAndNothingIsWritten
             ADD_FAILURE() << "accepted " << name;
         } catch (const EMaintenanceError& e) {
             EXPECT_EQ(std::string(e.what()),
-                      std::string("Konnte ZIP nicht entpacken: Eintrag außerhalb des Zielordners: ") + name);
+                      std::string("Could not unpack the ZIP file: entry outside the target folder: ") + name);
         }
         EXPECT_TRUE(TempEntries().isEmpty()) << name;
         EXPECT_FALSE(fs::exists(FInput.File("evil.bin")));
@@ -117,25 +117,25 @@ TEST_F(FirmwarePackageTest, HostileArchivesAreRefusedWithAReadableReason) {
         QString reason;
     };
     const Case cases[] = {
-        {"not a zip", [&] { test::WriteFile(zip, "this is no zip"); }, MaxUnpackedBytes, "keine ZIP-Datei"},
+        {"not a zip", [&] { test::WriteFile(zip, "this is no zip"); }, MaxUnpackedBytes, "not a ZIP file"},
         {"declared sizes smaller than the data",
          [&] { test::WriteLyingZip(zip, "app.bin", std::string(4 << 20, '\0'), 1000); }, MaxUnpackedBytes,
-         "Eintrag größer als angegeben: app.bin"},
+         "entry larger than stated: app.bin"},
         {"more than the limit",
          [&] {
              WriteZip(zip, {{"a.bin", std::string(3000, 'a')}, {"b.bin", std::string(3000, 'b')}});
          },
-         5000, "Paket entpackt mehr als 5000 Bytes"},
+         5000, "the package unpacks to more than 5000 bytes"},
         {"a symbolic link to a file",
          [&] {
              WriteZip(zip, {{"app.bin", "/etc/passwd"}}, {"app.bin"});
          },
-         MaxUnpackedBytes, "symbolische Links sind im Paket nicht erlaubt: app.bin"},
+         MaxUnpackedBytes, "symbolic links are not allowed in the package: app.bin"},
         {"a symbolic link to a folder",
          [&] {
              WriteZip(zip, {{"dir", outside}, {"dir/evil.bin", "evil"}}, {"dir"});
          },
-         MaxUnpackedBytes, "symbolische Links sind im Paket nicht erlaubt: dir"},
+         MaxUnpackedBytes, "symbolic links are not allowed in the package: dir"},
     };
     for (const Case& c : cases) {
         c.write();
@@ -143,7 +143,7 @@ TEST_F(FirmwarePackageTest, HostileArchivesAreRefusedWithAReadableReason) {
             ExtractZipToTemp(QString::fromStdString(zip), Temp(), c.limit);
             ADD_FAILURE() << "accepted: " << c.what;
         } catch (const EMaintenanceError& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), "Konnte ZIP nicht entpacken: " + c.reason) << c.what;
+            EXPECT_EQ(QString::fromUtf8(e.what()), "Could not unpack the ZIP file: " + c.reason) << c.what;
         }
         EXPECT_TRUE(TempEntries().isEmpty()) << c.what;
         EXPECT_FALSE(fs::exists(fs::path(outside) / "evil.bin")) << c.what;

@@ -42,8 +42,8 @@ TEST_F(UsbHostUpdateOperationTest, WithoutRomNothingIsSent) {
     Connect();
     const TMaintenanceResult result = RunUpdate();
     const QString rom = QDir(Dir(FToolFolder)).filePath("HIDUart_1.6.rom");
-    EXPECT_EQ(FNotices, QStringList{"fwupdate: ROM-Datei nicht gefunden: " + rom});
-    EXPECT_EQ(result.Text, "canceled: ROM-Datei fehlt");
+    EXPECT_EQ(FNotices, QStringList{"fwupdate: ROM file not found: " + rom});
+    EXPECT_EQ(result.Text, "Cancelled: ROM file is missing");
     EXPECT_FALSE(result.Succeeded());
     EXPECT_TRUE(FSim->Status().startsWith("mode=application"));
 }
@@ -54,9 +54,9 @@ TEST_F(UsbHostUpdateOperationTest, FlashesThroughTheBridgeAndReopensThePort) {
     WriteRom();
     QStringList output;
     const TMaintenanceResult result = RunUpdate(&output);
-    EXPECT_EQ(FNotices, QStringList{"fwupdate: Bridge aktiviert – Flash-Vorgang startet …"});
+    EXPECT_EQ(FNotices, QStringList{"fwupdate: Bridge enabled – flashing starts…"});
     EXPECT_TRUE(result.Succeeded());
-    EXPECT_EQ(result.Text, "Update erfolgreich abgeschlossen.");
+    EXPECT_EQ(result.Text, "Update completed successfully.");
     EXPECT_TRUE(output.contains("Verify OK")) << output.join("\n").toStdString();
     EXPECT_TRUE(FLog.Lines().join("\n").contains("USBH_Flasher: Verify OK"));
     EXPECT_TRUE(ProcessEventsUntil([&] { return FController->Connected(); }));
@@ -71,7 +71,7 @@ TEST_F(UsbHostUpdateOperationTest, LoaderNotAnsweringShowsTheExitCode) {
     FController->RunOnDeviceThread([](TDeviceLink& link) { link.Port().ClosePort(); });
     ASSERT_TRUE(ProcessEventsUntil([&] { return !FController->Connected(); }));
     const TMaintenanceResult result = RunUpdate();
-    EXPECT_EQ(result.Text, "VNC2-Update fehlgeschlagen (Exitcode 1).");
+    EXPECT_EQ(result.Text, "VNC2 update failed (exit code 1).");
     EXPECT_TRUE(result.Alert);
     EXPECT_FALSE(FController->Connected());
 }

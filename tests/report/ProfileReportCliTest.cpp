@@ -2,6 +2,7 @@
 #include "ProfileReportPdf.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +23,8 @@ protected:
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
+        // An English desktop, so the report speaks English unless told otherwise.
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(VELTRAMX_CLI), arguments);
         if (!process.waitForFinished(60000)) return -1;
@@ -50,19 +53,42 @@ TEST_F(ProfileReportCli, ReportsAProfileListASetImageAndASetDocumentAlike) {
         QStringList pages = ReadPdfPages(Path("out.pdf"));
         ASSERT_EQ(pages.size(), 3);
         EXPECT_TRUE(pages[0].contains(QStringLiteral("Profile: Office")));
-        EXPECT_TRUE(pages[2].contains(QStringLiteral("Seite 3 / 3")));
+        EXPECT_TRUE(pages[2].contains(QStringLiteral("Page 3 / 3")));
         // The same pages whatever the input's format, apart from the time in the header.
         for (QString& page : pages)
-            page.remove(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d")));
+            page.remove(QRegularExpression(QStringLiteral("\\d+/\\d+/\\d{4} \\d+:\\d\\d [AP]M")));
         if (expected.isEmpty()) expected = pages;
         EXPECT_EQ(pages, expected);
     }
 }
 
+TEST_F(ProfileReportCli, SpeaksTheLanguageOfLangOrOfTheSettings) {
+    const QString list = QStringLiteral(VELTRAMX_EXAMPLE);
+    ASSERT_EQ(Run({QStringLiteral("report"), list, QStringLiteral("-o"), Path("de.pdf"), QStringLiteral("--lang"),
+                   QStringLiteral("de")}),
+              0)
+        << Errors.toStdString();
+    const QStringList german = ReadPdfPages(Path("de.pdf"));
+    ASSERT_EQ(german.size(), 3);
+    EXPECT_TRUE(german[0].contains(QStringLiteral("Profil: Office")));
+    EXPECT_TRUE(german[2].contains(QStringLiteral("Seite 3 / 3")));
+    EXPECT_TRUE(german[0].contains(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d"))));
+
+    QDir().mkpath(Path("config/VeltraMX"));
+    WriteFile(Dir.File("config/VeltraMX/settings.json"), R"({"ui": {"language": "it-IT"}})");
+    ASSERT_EQ(Run({QStringLiteral("report"), list, QStringLiteral("-o"), Path("it.pdf")}), 0) << Errors.toStdString();
+    EXPECT_TRUE(ReadPdfPages(Path("it.pdf")).value(2).contains(QStringLiteral("Pagina 3 / 3")));
+
+    EXPECT_EQ(Run({QStringLiteral("report"), list, QStringLiteral("-o"), Path("x.pdf"), QStringLiteral("--lang"),
+                   QStringLiteral("pt")}),
+              2);
+    EXPECT_TRUE(Errors.contains(QStringLiteral("--lang takes one of en, de, fr, es, it"))) << Errors.toStdString();
+}
+
 TEST_F(ProfileReportCli, RefusesAnEmptyListAndAWrongCommandLine) {
     WriteFile(Dir.File("empty.profj"), "[]");
     EXPECT_EQ(Run({QStringLiteral("report"), Path("empty.profj"), QStringLiteral("-o"), Path("out.pdf")}), 2);
-    EXPECT_TRUE(Errors.contains(QStringLiteral("Keine Profile vorhanden."))) << Errors.toStdString();
+    EXPECT_TRUE(Errors.contains(QStringLiteral("the file holds no profiles"))) << Errors.toStdString();
     EXPECT_EQ(Run({QStringLiteral("report"), QStringLiteral(VELTRAMX_EXAMPLE), Path("out.pdf")}), 2);
     EXPECT_EQ(Run({QStringLiteral("report"), QStringLiteral(VELTRAMX_EXAMPLE), QStringLiteral("-x"), Path("out.pdf")}),
               2);

@@ -1,6 +1,7 @@
 // The PDF report, read back with pdfinfo and pdftotext.
 #include "ProfileReportPdf.h"
-#include "i18n/TextCatalogue.h"
+#include "i18n/InterfaceLanguage.h"
+#include "i18n/KeySequenceText.h"
 #include "profile/TextEncoding.h"
 #include "report/ProfileReportPrint.h"
 #include "support/ProfileBuilders.h"
@@ -97,7 +98,7 @@ private:
 class ProfileReport : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetTranslations();
+        UseInterfaceLanguage(QStringLiteral("en"));
         auto keyMapping = std::make_shared<TKeyMappingList>();
         keyMapping->LoadFromJSON(QStringLiteral("keyboard_layout_de_windows.json"));
         Context.KeyMapping = [keyMapping] { return std::shared_ptr<const TKeyMappingList>(keyMapping); };
@@ -108,6 +109,8 @@ protected:
         ExportProfilesToPDF(profiles, file, Context, QDateTime(QDate(2025, 12, 9), QTime(14, 21)));
         return file;
     }
+
+    void TearDown() override { UseInterfaceLanguage(QStringLiteral("en")); }
 
     TempDir Dir;
     TSwitchTextContext Context;
@@ -127,8 +130,8 @@ TEST_F(ProfileReport, GivesOneA4PagePerProfileWithItsPositionInTheFooter) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(pages[i].contains(QString::fromUtf8(titles[i])));
-        EXPECT_TRUE(pages[i].contains(QStringLiteral("09.12.2025 14:21")));
-        EXPECT_TRUE(pages[i].contains(QStringLiteral("Seite %1 / 3").arg(i + 1))) << pages[i].toStdString();
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("12/9/2025 2:21")));
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Page %1 / 3").arg(i + 1))) << pages[i].toStdString();
     }
 }
 
@@ -182,11 +185,38 @@ TEST_F(ProfileReport, ShowsOutputAndInputSettings) {
     }
 }
 
-TEST_F(ProfileReport, DrawsTheCurrentTranslation) {
-    SetTranslation(TText::txReportMouseButtonsDisabled, QStringLiteral("Maustasten gesperrt:"));
-    SetTranslation(TText::txReportButtonLeft, QStringLiteral("Links"));
-    const QString page = ReadPdfPages(Export(ThreeProfiles())).value(0);
-    EXPECT_TRUE(HasLine(page, QStringLiteral("Maustasten gesperrt:"), QStringLiteral("Links, Middle")));
+TEST_F(ProfileReport, SpeaksTheInterfaceLanguageWithItsKeysAndDates) {
+    UseInterfaceLanguage(QStringLiteral("de-DE"));
+    const QStringList pages = ReadPdfPages(Export(ThreeProfiles()));
+    ASSERT_EQ(pages.size(), 3);
+    const QString& page = pages[0];
+    EXPECT_TRUE(page.contains(QStringLiteral("Profil: WWWWWWWWWWWWWWWW"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("09.12.2025 14:21")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Seite 3 / 3")));
+    const QRegularExpression row(QStringLiteral("^ *S1 +Tastenkombination +Tastenkombination +Strg\\+C *$"),
+                                 QRegularExpression::MultilineOption);
+    EXPECT_TRUE(row.match(page).hasMatch()) << page.toStdString();
+    EXPECT_TRUE(HasLine(page, QStringLiteral("Deaktivierte Maustasten:"), QStringLiteral("Links, Mitte")));
+    EXPECT_TRUE(HasLine(page, QStringLiteral("Taste der Tastatur-Bewegungssteuerung:"), QStringLiteral("[Strg+A]")));
+    EXPECT_TRUE(HasLine(pages[2], QStringLiteral("Gerätetyp"), QStringLiteral("Unbekannt")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Switch"))) << page.toStdString();
+}
+
+TEST_F(ProfileReport, ACellTooLongForItsColumnGoesOnInTheNextLine) {
+    TProfileList profiles = {ThreeProfiles()[0]};
+    TSwitchBehavior sequence = Behavior(TSwitchType::stKeySequence);
+    const QString typed = QStringLiteral("abcdefghijklmnopqrstuvwxyz012345");
+    TKeySequence steps = sequence.KeySequence;
+    FromString(steps, typed, *Context.KeyMapping());
+    sequence.KeySequence = steps;
+    profiles[0].SwitchConfigs[3].ShortPress = sequence;
+    const QStringList pages = ReadPdfPages(Export(profiles));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_FALSE(pages[0].contains(QChar(0x2026))) << pages[0].toStdString();
+    QString text = pages[0];
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(text.contains(QStringLiteral("S4KeySequenceKeySequence") + typed)) << pages[0].toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("S5NoneNone")));
 }
 
 TEST_F(ProfileReport, RefusesAnEmptyListWithoutMakingAFile) {
@@ -194,7 +224,7 @@ TEST_F(ProfileReport, RefusesAnEmptyListWithoutMakingAFile) {
         Export({});
         FAIL() << "no error";
     } catch (const EProfileReportError& e) {
-        EXPECT_STREQ(e.what(), "Keine Profile vorhanden.");
+        EXPECT_STREQ(e.what(), "There are no profiles.");
     }
     EXPECT_TRUE(QDir(QString::fromStdString(Dir.Path().string())).isEmpty());
 }

@@ -123,8 +123,8 @@ TEST_F(MaintenanceWindowTest, ToolRunDisablesEverythingAndCollectsItsOutputHidde
     auto* log = Child<QPlainTextEdit>("MemoLog");
     EXPECT_FALSE(log->isVisible());
     EXPECT_TRUE(log->toPlainText().contains("Verify OK")) << log->toPlainText().toStdString();
-    EXPECT_EQ(FCentre.Notices, (QStringList{"fwupdate: Bridge aktiviert – Flash-Vorgang startet …",
-                                            "fwupdate: Update erfolgreich abgeschlossen."}));
+    EXPECT_EQ(FCentre.Notices,
+              (QStringList{"fwupdate: Bridge enabled – flashing starts…", "fwupdate: Update completed successfully."}));
 }
 
 TEST_F(MaintenanceWindowTest, RestartReconnectsOnTheNewPort) {
@@ -174,8 +174,8 @@ TEST_F(MaintenanceWindowTest, ResultThatAsksForAcknowledgementIsAMessageBox) {
         return box && box->isVisible();
     }));
     EXPECT_EQ(box->windowTitle(), "VNC2 Firmware Update");
-    EXPECT_EQ(box->text(), "VNC2-Update fehlgeschlagen (Exitcode 1).");
-    EXPECT_EQ(FCentre.Notices, QStringList{"fwupdate: Bridge aktiviert – Flash-Vorgang startet …"});
+    EXPECT_EQ(box->text(), "VNC2 update failed (exit code 1).");
+    EXPECT_EQ(FCentre.Notices, QStringList{"fwupdate: Bridge enabled – flashing starts…"});
 }
 
 TEST_F(MaintenanceWindowTest, FirmwareDialogStartsInTheFirmwareFolderAndCancelSendsNothing) {

@@ -45,7 +45,7 @@ TEST_F(SysInfoWindowTest, InformationWindowShowsVersionsAndStorage) {
     window.show();
     EXPECT_EQ(RowTexts(window),
               (QStringList{"Main System|", "Version|1.2.0", "Build type|release", "Build time|2025-12-09T14:21:08Z",
-                           "Profile format|2", "USB Host Subsystem|", "Present|True", "FW version|3.4"}));
+                           "Profile format|2", "USB Host Subsystem|", "Present|Yes", "FW version|3.4"}));
     EXPECT_EQ(window.findChild<QLabel*>("LabelNvsValue")->text(), "25%");
     EXPECT_TRUE(window.findChild<QProgressBar*>("ProgressBarNvs")->isVisible());
 }
