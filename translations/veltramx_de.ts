@@ -1365,6 +1365,17 @@ veltramx-cli erledigt dieselbe Arbeit in einer Shell oder einem Skript.
     </message>
 </context>
 <context>
+    <name>veltramx::TFormSplash</name>
+    <message>
+        <source>Every switch, your way.</source>
+        <translation>Jeder Schalter, wie Sie es möchten.</translation>
+    </message>
+    <message>
+        <source>Starting Veltra MX Configurator …</source>
+        <translation>Veltra MX Konfigurator wird gestartet …</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TInputDevicesRow</name>
     <message>
         <source>Save power consumption by turning off</source>
@@ -1864,6 +1875,18 @@ Schließen Sie einen Veltra MX an oder laden Sie eine Profildatei.</translation>
         <translation>Einstellungen: Sprache, Tastaturlayout und Farben</translation>
     </message>
     <message>
+        <source>Save profiles</source>
+        <translation>Profile speichern</translation>
+    </message>
+    <message>
+        <source>Load profiles</source>
+        <translation>Profile laden</translation>
+    </message>
+    <message>
+        <source>Veltra MX profiles (*.profj)</source>
+        <translation>Veltra MX-Profile (*.profj)</translation>
+    </message>
+    <message>
         <source>Switch scanning</source>
         <translation>Switch-Scanning</translation>
     </message>
@@ -2266,6 +2289,14 @@ Alle Profile auf dem Gerät werden ersetzt.</translation>
     <message>
         <source>Download progress</source>
         <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

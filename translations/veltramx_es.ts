@@ -1365,6 +1365,17 @@ veltramx-cli hace el mismo trabajo desde un shell o un script.
     </message>
 </context>
 <context>
+    <name>veltramx::TFormSplash</name>
+    <message>
+        <source>Every switch, your way.</source>
+        <translation>Cada pulsador, a su manera.</translation>
+    </message>
+    <message>
+        <source>Starting Veltra MX Configurator …</source>
+        <translation>Iniciando el Configurador Veltra MX…</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TInputDevicesRow</name>
     <message>
         <source>Save power consumption by turning off</source>
@@ -1864,6 +1875,18 @@ Conecte un Veltra MX o abra un archivo de perfiles.</translation>
         <translation>Configuración: idioma, distribución del teclado y colores</translation>
     </message>
     <message>
+        <source>Save profiles</source>
+        <translation>Guardar perfiles</translation>
+    </message>
+    <message>
+        <source>Load profiles</source>
+        <translation>Abrir perfiles</translation>
+    </message>
+    <message>
+        <source>Veltra MX profiles (*.profj)</source>
+        <translation>Perfiles de Veltra MX (*.profj)</translation>
+    </message>
+    <message>
         <source>Switch scanning</source>
         <translation>Barrido con conmutador</translation>
     </message>
@@ -2266,6 +2289,14 @@ Se sustituirán todos los perfiles del dispositivo.</translation>
     <message>
         <source>Download progress</source>
         <translation>Progreso de la descarga</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Búsqueda de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

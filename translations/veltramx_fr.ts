@@ -1365,6 +1365,17 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
 </context>
 <context>
+    <name>veltramx::TFormSplash</name>
+    <message>
+        <source>Every switch, your way.</source>
+        <translation>Chaque contacteur, à votre façon.</translation>
+    </message>
+    <message>
+        <source>Starting Veltra MX Configurator …</source>
+        <translation>Démarrage du Configurateur Veltra MX…</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TInputDevicesRow</name>
     <message>
         <source>Save power consumption by turning off</source>
@@ -1423,7 +1434,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Mouse Tremor Filter:</source>
-        <translation>Filtre anti-tremblements souris :</translation>
+        <translation>Tremblements souris :</translation>
     </message>
     <message>
         <source>Mouse tremor filter</source>
@@ -1431,7 +1442,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Mouse Button Filter:</source>
-        <translation>Filtre des boutons de souris :</translation>
+        <translation>Filtre boutons souris :</translation>
     </message>
     <message>
         <source>Mouse button filter</source>
@@ -1439,7 +1450,7 @@ veltramx-cli fait le même travail depuis un shell ou un script.
     </message>
     <message>
         <source>Keyboard Tremor Filter:</source>
-        <translation>Filtre anti-tremblements clavier :</translation>
+        <translation>Tremblements clavier :</translation>
     </message>
     <message>
         <source>Keyboard tremor filter</source>
@@ -1864,6 +1875,18 @@ Branchez un Veltra MX ou ouvrez un fichier de profils.</translation>
         <translation>Paramètres : langue, disposition du clavier et couleurs</translation>
     </message>
     <message>
+        <source>Save profiles</source>
+        <translation>Enregistrer les profils</translation>
+    </message>
+    <message>
+        <source>Load profiles</source>
+        <translation>Ouvrir des profils</translation>
+    </message>
+    <message>
+        <source>Veltra MX profiles (*.profj)</source>
+        <translation>Profils Veltra MX (*.profj)</translation>
+    </message>
+    <message>
         <source>Switch scanning</source>
         <translation>Défilement par contacteur</translation>
     </message>
@@ -2266,6 +2289,14 @@ Tous les profils de l&apos;appareil seront remplacés.</translation>
     <message>
         <source>Download progress</source>
         <translation>Progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

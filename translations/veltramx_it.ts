@@ -1365,6 +1365,17 @@ veltramx-cli svolge lo stesso lavoro da una shell o da uno script.
     </message>
 </context>
 <context>
+    <name>veltramx::TFormSplash</name>
+    <message>
+        <source>Every switch, your way.</source>
+        <translation>Ogni sensore, a modo Suo.</translation>
+    </message>
+    <message>
+        <source>Starting Veltra MX Configurator …</source>
+        <translation>Avvio del Configuratore Veltra MX…</translation>
+    </message>
+</context>
+<context>
     <name>veltramx::TInputDevicesRow</name>
     <message>
         <source>Save power consumption by turning off</source>
@@ -1864,6 +1875,18 @@ Colleghi un Veltra MX o apra un file di profili.</translation>
         <translation>Impostazioni: lingua, layout della tastiera e colori</translation>
     </message>
     <message>
+        <source>Save profiles</source>
+        <translation>Salva i profili</translation>
+    </message>
+    <message>
+        <source>Load profiles</source>
+        <translation>Apri i profili</translation>
+    </message>
+    <message>
+        <source>Veltra MX profiles (*.profj)</source>
+        <translation>Profili Veltra MX (*.profj)</translation>
+    </message>
+    <message>
         <source>Switch scanning</source>
         <translation>Scansione a sensori</translation>
     </message>
@@ -2266,6 +2289,14 @@ Tutti i profili del dispositivo verranno sostituiti.</translation>
     <message>
         <source>Download progress</source>
         <translation>Avanzamento del download</translation>
+    </message>
+    <message>
+        <source>Update Check</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -181,11 +181,17 @@ void TMainform::RebuildInterface() {
     FRebuildPending = false;
     if (CurrentInterfaceLanguage() == FBuiltLanguage) return;
     // The controls are made anew with the texts of the new language; what they show comes
-    // from the editor, so only what is open and where the keyboard was need carrying over.
+    // from the editor, so only what is open, where the keyboard was, the ports and the
+    // firmware count need carrying over.
     const bool switchPanel = !Layout_Panels->isHidden() && !FSwitchPanel->isHidden();
     const bool inputPanel = !Layout_Panels->isHidden() && !FInputPanel->isHidden();
     const int shownSwitch = FSwitchPanel->CurrentSwitchIndex();
     const QString focused = focusWidget() ? focusWidget()->objectName() : QString();
+    QStringList ports;
+    for (int i = 0; i < ComboBoxPorts->count(); ++i) ports << ComboBoxPorts->itemText(i);
+    const int port = ComboBoxPorts->currentIndex();
+    const bool badge = FFirmwareBadge->Wanted();
+    const int newerFirmware = FFirmwareBadge->Count();
     const auto oldActions = findChildren<QAction*>(Qt::FindDirectChildrenOnly);
     delete takeCentralWidget();
     for (QAction* action : oldActions) {
@@ -195,6 +201,9 @@ void TMainform::RebuildInterface() {
     BuildInterface();
     // Qt would show the new controls only on its next round of events.
     centralWidget()->show();
+    SetPorts(ports);
+    ComboBoxPorts->setCurrentIndex(port);
+    FFirmwareBadge->ShowCount(badge, newerFirmware);
     if (switchPanel) {
         ShowSwitchPanel();
         SelectSwitch(shownSwitch);
@@ -554,8 +563,8 @@ void TMainform::SetDialogs(TMainformDialogs dialogs) {
     if (!dialogs.Message)
         dialogs.Message = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
     auto fileDialog = [this](const QString& folder, bool save) {
-        QFileDialog dialog(this, save ? "Save profiles" : "Load profiles", folder,
-                           save ? "Veltra MX profile  (*.profj)" : "Veltra MX project file (*.profj)");
+        QFileDialog dialog(this, save ? tr("Save profiles") : tr("Load profiles"), folder,
+                           tr("Veltra MX profiles (*.profj)"));
         dialog.setDefaultSuffix("profj");
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

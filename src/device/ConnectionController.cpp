@@ -471,13 +471,13 @@ void TConnectionController::ReconnectPollTick() {
                 if (!probe->OpenPort()) continue;
                 try {
                     if (TDeviceProtocol(*probe, [&link](const QString& l) { link.Log(l); }).ProbeIdentification()) {
-                        link.Log(QStringLiteral("Gerät erkannt auf Port ") + name);
+                        link.Log(QStringLiteral("Adapter found on port ") + name);
                         link.ReplacePort(std::move(probe));
                         replaced = true;
                         break;
                     }
                 } catch (const std::exception& e) {
-                    link.Log(QStringLiteral("Fehler auf Port ") + name + QStringLiteral(": ") +
+                    link.Log(QStringLiteral("Error on port ") + name + QStringLiteral(": ") +
                              QString::fromUtf8(e.what()));
                 }
             }

@@ -17,7 +17,7 @@ namespace veltramx {
 constexpr std::int64_t MaxUnpackedBytes = 256ll * 1024 * 1024;
 
 // The folder is made as "veltra_fw_<GUID>" under tempFolder and returned. Throws
-// EMaintenanceError "Konnte ZIP nicht entpacken: <reason>"; the folder is then gone again.
+// EMaintenanceError "Could not unpack the ZIP file: <reason>"; the folder is then gone again.
 QString ExtractZipToTemp(const QString& zipPath, const QString& tempFolder, std::int64_t maxBytes = MaxUnpackedBytes);
 
 // Deletes the folder with everything in it; a missing folder or an error is ignored.

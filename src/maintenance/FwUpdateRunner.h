@@ -60,7 +60,7 @@ public:
     TFwUpdateRunner& operator=(const TFwUpdateRunner&) = delete;
 
     // Starts the tool in WorkDir and the reader thread, and returns at once. Throws
-    // ERunnerStartError ("Start fehlgeschlagen (<Exe>): <reason>") when the tool cannot be
+    // ERunnerStartError ("Could not start <Exe>: <reason>") when the tool cannot be
     // started; then no callback follows. Any callback may be empty.
     void StartAsync(const QString& exe, const QStringList& params, const QString& workDir, TOnLine onLine,
                     TOnProgress onProgress, TOnFinished onFinished);

@@ -16,6 +16,7 @@ TFirmwareBadgeLabel::TFirmwareBadgeLabel(QWidget* anchor) : QLabel(anchor), FAnc
 
 void TFirmwareBadgeLabel::ShowCount(bool visible, int count) {
     FWanted = visible;
+    FCount = count;
     setText(FirmwareBadgeText(count));
     Place();
 }

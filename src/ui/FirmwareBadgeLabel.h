@@ -13,6 +13,8 @@ public:
 
     // Shows the count (or hides the badge) as the firmware folder watch reports it.
     void ShowCount(bool visible, int count);
+    bool Wanted() const { return FWanted; }
+    int Count() const { return FCount; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,6 +24,7 @@ private:
 
     QWidget* FAnchor;
     bool FWanted = false;
+    int FCount = 0;
 };
 
 }  // namespace veltramx

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -44,16 +45,14 @@ QMessageBox* MakeMessageBox(QMessageBox::Icon icon, const QString& title, const 
 
 TfrmSpecial::TfrmSpecial(TMaintenanceActions& actions, QWidget* parent) : QDialog(parent), FActions(actions) {
     setObjectName(QStringLiteral("TfrmSpecial"));
-    setWindowTitle(tr("Advanced functions"));
     setFixedSize(ClientWidth, ClientHeight);
     setModal(false);
 
-    Action_PrintConfiguration = MakeAction(QStringLiteral("Action_PrintConfiguration"), tr("Print Profiles"),
-                                           tr("Print profile configuration (pdf)"));
-    Action_FirmwareUpdate = MakeAction(QStringLiteral("Action_FirmwareUpdate"), tr("Firmware Update"), {});
-    Action_RestartDevice = MakeAction(QStringLiteral("Action_RestartDevice"), tr("Device Restart"), {});
-    Action_FactoryReset = MakeAction(QStringLiteral("Action_FactoryReset"), tr("Factory Reset"), {});
-    Action_FirmwareUpdate_VNC2 = MakeAction(QStringLiteral("Action_FirmwareUpdate_VNC2"), tr("Update USBH"), {});
+    Action_PrintConfiguration = MakeAction(QStringLiteral("Action_PrintConfiguration"));
+    Action_FirmwareUpdate = MakeAction(QStringLiteral("Action_FirmwareUpdate"));
+    Action_RestartDevice = MakeAction(QStringLiteral("Action_RestartDevice"));
+    Action_FactoryReset = MakeAction(QStringLiteral("Action_FactoryReset"));
+    Action_FirmwareUpdate_VNC2 = MakeAction(QStringLiteral("Action_FirmwareUpdate_VNC2"));
 
     connect(Action_PrintConfiguration, &QAction::triggered, this, &TfrmSpecial::printConfigurationRequested);
     connect(Action_FirmwareUpdate, &QAction::triggered, this, &TfrmSpecial::Action_FirmwareUpdateExecute);
@@ -78,7 +77,6 @@ TfrmSpecial::TfrmSpecial(TMaintenanceActions& actions, QWidget* parent) : QDialo
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setAccessibleName(tr("Progress of the update"));
     ProgressBar1->setGeometry(BtnFWUpdate->x(), BarTop, ButtonWidth, BarHeight);
     ProgressBar1->hide();
 
@@ -97,17 +95,34 @@ TfrmSpecial::TfrmSpecial(TMaintenanceActions& actions, QWidget* parent) : QDialo
     connect(&FActions, &TMaintenanceActions::toolOutputLine, MemoLog, &QPlainTextEdit::appendPlainText);
     connect(&FActions, &TMaintenanceActions::operationFinished, this, &TfrmSpecial::ShowResult);
 
+    Retranslate();
     ActionListUpdate();
     ShowProgress();
 }
 
-QAction* TfrmSpecial::MakeAction(const QString& objectName, const QString& caption, const QString& hint) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(objectName);
-    if (!hint.isEmpty()) {
-        action->setToolTip(hint);
+void TfrmSpecial::Retranslate() {
+    setWindowTitle(tr("Advanced functions"));
+    const auto texts = [](QAction* action, const QString& caption, const QString& hint) {
+        action->setText(caption);
+        action->setToolTip(hint.isEmpty() ? caption : hint);
         action->setStatusTip(hint);
-    }
+    };
+    texts(Action_PrintConfiguration, tr("Print Profiles"), tr("Print profile configuration (pdf)"));
+    texts(Action_FirmwareUpdate, tr("Firmware Update"), {});
+    texts(Action_RestartDevice, tr("Device Restart"), {});
+    texts(Action_FactoryReset, tr("Factory Reset"), {});
+    texts(Action_FirmwareUpdate_VNC2, tr("Update USBH"), {});
+    ProgressBar1->setAccessibleName(tr("Progress of the update"));
+}
+
+void TfrmSpecial::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(event);
+}
+
+QAction* TfrmSpecial::MakeAction(const QString& objectName) {
+    auto* action = new QAction(this);
+    action->setObjectName(objectName);
     return action;
 }
 

@@ -45,9 +45,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QAction* MakeAction(const QString& objectName, const QString& caption, const QString& hint);
+    QAction* MakeAction(const QString& objectName);
+    // The window's texts in the interface language.
+    void Retranslate();
     void ActionListUpdate();
     void ShowProgress();
     void Action_FirmwareUpdateExecute();

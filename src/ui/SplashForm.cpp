@@ -17,6 +17,7 @@ namespace {
 const QSize SplashSize{378, 211};
 const QRectF PanelRect{10, 8, 358, 190};
 const QRectF LogoRect{41, 22, 275, 95};
+constexpr qreal TextMargin = 12;
 
 // A rounded rectangle with the bottom-left corner square.
 QPainterPath PanelPath(const QRectF& r, qreal radius) {
@@ -94,17 +95,22 @@ void TFormSplash::paintEvent(QPaintEvent*) {
     p.setBrush(colours.Panel);
     p.drawPath(panel);
     DrawLogo(p, LogoRect);
+    // Smaller where a language needs more room than the panel has.
+    const QString taglineText = tr("Every switch, your way.");
     QFont tagline("DejaVu Sans");
     tagline.setPixelSize(20);
+    while (tagline.pixelSize() > 12 &&
+           QFontMetricsF(tagline).horizontalAdvance(taglineText) > PanelRect.width() - 2 * TextMargin)
+        tagline.setPixelSize(tagline.pixelSize() - 1);
     p.setFont(tagline);
     p.setPen(colours.Tagline);
-    p.drawText(QRectF(PanelRect.left(), 120, PanelRect.width(), 30), Qt::AlignCenter, "Every switch, your way.");
+    p.drawText(QRectF(PanelRect.left(), 120, PanelRect.width(), 30), Qt::AlignCenter, taglineText);
     QFont status("DejaVu Sans");
     status.setPixelSize(12);
     p.setFont(status);
     p.setPen(colours.Status);
     p.drawText(QRectF(PanelRect.left(), 158, PanelRect.width(), 22), Qt::AlignCenter,
-               "Starting Veltra MX Configurator ....");
+               tr("Starting Veltra MX Configurator …"));
 }
 
 void TFormSplash::StartupTimerTimer() {

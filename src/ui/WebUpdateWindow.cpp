@@ -2,6 +2,7 @@
 
 #include "update/WebUpdate.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,7 +27,6 @@ QString Displayed(QString status) {
 
 TfrmWebUpdate::TfrmWebUpdate(TWebUpdate& update, QWidget* parent) : QDialog(parent), FUpdate(update) {
     setObjectName(QStringLiteral("TfrmWebUpdate"));
-    setWindowTitle(TWebUpdate::Caption());
     setModal(false);
 
     lblStatus = new QLabel(this);
@@ -43,9 +43,8 @@ TfrmWebUpdate::TfrmWebUpdate(TWebUpdate& update, QWidget* parent) : QDialog(pare
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setRange(0, 100);
     Progress->setMinimumHeight(24);
-    Progress->setAccessibleName(tr("Download progress"));
 
-    btnClose = new QPushButton(TWebUpdate::CloseButtonText(), this);
+    btnClose = new QPushButton(this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setMinimumSize(140, 48);
     btnClose->setDefault(true);
@@ -69,8 +68,20 @@ TfrmWebUpdate::TfrmWebUpdate(TWebUpdate& update, QWidget* parent) : QDialog(pare
     connect(&FUpdate, &TWebUpdate::showRequested, this, &TfrmWebUpdate::ShowRequested);
     connect(&FUpdate, &TWebUpdate::statusChanged, this, &TfrmWebUpdate::SetStatus);
     connect(&FUpdate, &TWebUpdate::progressChanged, this, &TfrmWebUpdate::SetProgress);
+    Retranslate();
     SetStatus(FUpdate.Status());
     SetProgress(FUpdate.ProgressVisible(), FUpdate.ProgressValue());
+}
+
+void TfrmWebUpdate::Retranslate() {
+    setWindowTitle(tr("Update Check"));
+    Progress->setAccessibleName(tr("Download progress"));
+    btnClose->setText(tr("Close"));
+}
+
+void TfrmWebUpdate::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TfrmWebUpdate::ShowRequested() {

@@ -20,8 +20,11 @@ public:
 
 protected:
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The window's own texts in the interface language; the status is the update's.
+    void Retranslate();
     void ShowRequested();
     void SetStatus(const QString& status);
     void SetProgress(bool visible, int percent);

@@ -60,9 +60,6 @@ public:
     qint64 ContentLength() const { return FDownload.ContentLength(); }
     qint64 ReceivedLength() const { return FDownload.ReceivedLength(); }
 
-    static QString Caption() { return QStringLiteral("Update Check"); }
-    static QString CloseButtonText() { return QStringLiteral("Schließen"); }
-
     // Replaces the desktop opener (tests).
     void SetInstallerLauncher(TInstallerLauncher launcher) { FLaunchInstaller = std::move(launcher); }
 

@@ -37,6 +37,7 @@
 #include "support/QtApp.h"
 #include "support/TempDir.h"
 #include "support/TypeText.h"
+#include "ui/FirmwareBadgeLabel.h"
 #include "ui/KeyCaptureEdit.h"
 #include "ui/LiveStatus.h"
 #include "ui/SettingsWindow.h"
@@ -984,6 +985,8 @@ TEST_F(MainFormTest, SwitchesLanguageAtRunTimeAndLeavesNoTextOfThePreviousOne) {
     ShowWindow();
     EditSomething();
     ClickSwitch(2);
+    Window.SetPorts({QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyACM1")});
+    Window.FirmwareBadge()->ShowCount(true, 2);
     const QSet<QString> english = WindowTexts(Window);
 
     TSettingsWindow* settings = Window.ShowSettings();
@@ -994,7 +997,8 @@ TEST_F(MainFormTest, SwitchesLanguageAtRunTimeAndLeavesNoTextOfThePreviousOne) {
 
     EXPECT_EQ(CurrentInterfaceLanguage(), "de");
     EXPECT_EQ(SavedSettings()["ui"].toObject()["language"].toString(), "de");
-    // Names, glyphs, the profile's own name and words German writes as English does.
+    // Names, glyphs, data (the profile's name, the ports, the firmware count) and words German
+    // writes as English does.
     const QSet<QString> same{QStringLiteral("Veltra MX"),
                              QStringLiteral("USB"),
                              QStringLiteral("Bluetooth"),
@@ -1004,6 +1008,9 @@ TEST_F(MainFormTest, SwitchesLanguageAtRunTimeAndLeavesNoTextOfThePreviousOne) {
                              QStringLiteral("Host:"),
                              QStringLiteral("Status"),
                              QStringLiteral("Office"),
+                             QStringLiteral("/dev/ttyACM0"),
+                             QStringLiteral("/dev/ttyACM1"),
+                             QStringLiteral("2"),
                              QStringLiteral("+"),
                              QStringLiteral("\u2212"),
                              QStringLiteral("\u2039")};
@@ -1016,6 +1023,9 @@ TEST_F(MainFormTest, SwitchesLanguageAtRunTimeAndLeavesNoTextOfThePreviousOne) {
     EXPECT_EQ(Window.SwitchPanel()->CurrentSwitchIndex(), 2);
     EXPECT_EQ(ListTexts(), Window.Editor().EntryTexts());
     EXPECT_EQ(Window.windowTitle(), "Veltra MX Konfigurator[*]");
+    EXPECT_EQ(Window.findChild<QComboBox*>("ComboBoxPorts")->count(), 2);
+    EXPECT_TRUE(Window.FirmwareBadge()->Wanted());
+    EXPECT_EQ(Window.FirmwareBadge()->Count(), 2);
 
     // Back to the desktop's language (English here): the settings name none.
     settings->LanguageBox()->setCurrentIndex(0);

@@ -1,5 +1,7 @@
 // Shows the main window in the states worth looking at and photographs the screen
 // with ImageMagick's import after each step. Run by scripts/screenshots under Xvfb.
+// With a language as fourth argument it photographs the main window, the switch panel and
+// the settings window in that language instead, at the window's minimum size too.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,9 +15,12 @@
 #include "app/DeviceView.h"
 #include "app/InputDevicesRow.h"
 #include "app/MainForm.h"
+#include "i18n/InterfaceLanguage.h"
+#include "i18n/SettingsFile.h"
 #include "support/DemoProfiles.h"
 #include "support/FakeDeviceConnection.h"
 #include "support/ManualScanClock.h"
+#include "ui/SettingsWindow.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
 
@@ -43,11 +48,36 @@ void PressSwitch(QWidget* window, int key) {
     Settle(50);
 }
 
-// Step scanning: moves the highlight until it is on `name`, then selects it unless `stay`.
+// Step scanning: moves the highlight until it is on `name`, then selects it if `select`.
 void ScanTo(TMainform& window, const QString& name, bool select = true) {
     for (int step = 0; step < 100 && !window.Scanner().CurrentName().startsWith(name); ++step)
         PressSwitch(&window, window.Scanner().Settings().MoveKey);
     if (select) PressSwitch(&window, window.Scanner().Settings().SelectKey);
+}
+
+// The main window, the switch panel and the settings window in the language, as a user
+// who chose it in the settings sees them.
+int LanguageTour(const QString& folder, const QString& lang) {
+    UpdateSettingsDocument(UserSettingsPath(), [&lang](TJson& document) {
+        SettingsGroup(document, "ui")["language"] = lang.toStdString();
+    });
+    UseInterfaceLanguage(lang);
+    test::TFakeDeviceConnection device;
+    TMainform window;
+    window.SetDeviceConnection(&device);
+    window.showMaximized();
+    emit device.profilesLoaded(test::DemoProfileSet());
+    Shoot(folder, "main-" + lang);
+    window.DeviceView()->SwitchButton(0)->click();
+    Shoot(folder, "switch-" + lang);
+    window.showNormal();
+    window.resize(window.minimumSize());
+    Shoot(folder, "switch-minimum-" + lang);
+    window.InputRow()->ButtonFX()->click();
+    Shoot(folder, "input-minimum-" + lang);
+    window.ShowSettings();
+    Shoot(folder, "settings-" + lang);
+    return 0;
 }
 
 }  // namespace
@@ -60,6 +90,7 @@ int main(int argc, char** argv) {
     if (argc > 3 && QByteArray(argv[3]) == "high-contrast") theme::SetCurrent(TThemeChoice::HighContrast);
     QDir().mkpath(folder);
     theme::ApplyApplicationStyle();
+    if (argc > 4) return LanguageTour(folder, QString::fromLatin1(argv[4]));
 
     TFormSplash splash;
     splash.show();

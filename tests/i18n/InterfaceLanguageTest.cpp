@@ -29,7 +29,7 @@ TEST_F(InterfaceLanguage, EachLanguageSpeaksItsOwnWords) {
     };
     const Case cases[] = {
         {"de-AT", "de", "Ja", "&Ja", QLocale::German},    {"fr", "fr", "Oui", "&Oui", QLocale::French},
-        {"es-MX", "es", "Sí", "&Sí", QLocale::Spanish},    {"it_IT", "it", "Sì", "&Sì", QLocale::Italian},
+        {"es-MX", "es", "Sí", "&Sí", QLocale::Spanish},   {"it_IT", "it", "Sì", "&Sì", QLocale::Italian},
         {"en-GB", "en", "Yes", "&Yes", QLocale::English}, {"pt-BR", "en", "Yes", "&Yes", QLocale::English},
     };
     for (const Case& c : cases) {

@@ -169,22 +169,21 @@ TEST_P(LayoutDeadKeyTest, TypesTheTextAsTheWindowsLayoutDoes) {
 
 constexpr int Space = 0x2C;
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, LayoutDeadKeyTest,
-    ::testing::Values(DeadKeyCase{De, "^", {{0x35, None}, {Space, None}}},
-                      DeadKeyCase{De, "´", {{0x2E, None}, {Space, None}}},
-                      DeadKeyCase{De, "`", {{0x2E, Shift}, {Space, None}}},
-                      DeadKeyCase{De, "é", {{0x2E, None}, {0x08, None}}},
-                      DeadKeyCase{Fr, "^", {{0x26, AltGr}}},  // AltGr+9 types it at once
-                      DeadKeyCase{Fr, "¨", {{0x2F, Shift}, {Space, None}}},
-                      DeadKeyCase{Fr, "~", {{0x1F, AltGr}, {Space, None}}},
-                      DeadKeyCase{Fr, "ê", {{0x2F, None}, {0x08, None}}},
-                      DeadKeyCase{Es, "á", {{0x34, None}, {0x04, None}}},
-                      DeadKeyCase{Es, "ü", {{0x34, Shift}, {0x18, None}}},
-                      DeadKeyCase{Es, "~", {{0x21, AltGr}, {Space, None}}},
-                      DeadKeyCase{Es, "^", {{0x2F, Shift}, {Space, None}}},
-                      DeadKeyCase{It, "^", {{0x2E, Shift}}},  // no dead keys on the Italian layout
-                      DeadKeyCase{Us, "^", {{0x23, Shift}}}));
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutDeadKeyTest,
+                         ::testing::Values(DeadKeyCase{De, "^", {{0x35, None}, {Space, None}}},
+                                           DeadKeyCase{De, "´", {{0x2E, None}, {Space, None}}},
+                                           DeadKeyCase{De, "`", {{0x2E, Shift}, {Space, None}}},
+                                           DeadKeyCase{De, "é", {{0x2E, None}, {0x08, None}}},
+                                           DeadKeyCase{Fr, "^", {{0x26, AltGr}}},  // AltGr+9 types it at once
+                                           DeadKeyCase{Fr, "¨", {{0x2F, Shift}, {Space, None}}},
+                                           DeadKeyCase{Fr, "~", {{0x1F, AltGr}, {Space, None}}},
+                                           DeadKeyCase{Fr, "ê", {{0x2F, None}, {0x08, None}}},
+                                           DeadKeyCase{Es, "á", {{0x34, None}, {0x04, None}}},
+                                           DeadKeyCase{Es, "ü", {{0x34, Shift}, {0x18, None}}},
+                                           DeadKeyCase{Es, "~", {{0x21, AltGr}, {Space, None}}},
+                                           DeadKeyCase{Es, "^", {{0x2F, Shift}, {Space, None}}},
+                                           DeadKeyCase{It, "^", {{0x2E, Shift}}},  // no dead keys on the Italian layout
+                                           DeadKeyCase{Us, "^", {{0x23, Shift}}}));
 
 TEST(LayoutFiles, UsKeyLeftOfZTypesWhatTheBackslashKeyTypes) {
     const TKeyMappingList list = Load(Us);

@@ -126,8 +126,8 @@ TEST_F(ApplicationUpdateOperationTest, PackageWithoutManifestFlashesTheFirstImag
 TEST_F(ApplicationUpdateOperationTest, AdapterAlreadyInItsBootloaderIsUpdatedWithoutCommand) {
     StartSim({"--bootloader"});
     const TMaintenanceResult result = RunUpdate(WriteInput("app.bin", FirmwareImage("1.6.0")), TEntry::enPackage);
-    EXPECT_EQ(FNotices, (QStringList{"fwupdate: Upload started…",
-                                     "fwupdate_done: Upload completed and device has been reset."}));
+    EXPECT_EQ(FNotices,
+              (QStringList{"fwupdate: Upload started…", "fwupdate_done: Upload completed and device has been reset."}));
     EXPECT_EQ(result.Text, "Reconnected on " + Node("port2") + ": firmware 1.6.0.");
     EXPECT_TRUE(result.VersionBefore.isEmpty());
 }

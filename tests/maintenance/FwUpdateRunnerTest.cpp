@@ -155,8 +155,7 @@ TEST(FwUpdateRunner, MissingExecutableRaisesWithSystemText) {
         runner.StartAsync(QStringLiteral("/nonexistent/mcumgr-client"), {}, {}, mark, mark, mark);
         FAIL() << "no exception";
     } catch (const ERunnerStartError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Could not start /nonexistent/mcumgr-client: No such file or directory");
+        EXPECT_EQ(std::string(e.what()), "Could not start /nonexistent/mcumgr-client: No such file or directory");
     }
     EXPECT_FALSE(called);
 }

@@ -123,8 +123,8 @@ TEST_F(MaintenanceWindowTest, ToolRunDisablesEverythingAndCollectsItsOutputHidde
     auto* log = Child<QPlainTextEdit>("MemoLog");
     EXPECT_FALSE(log->isVisible());
     EXPECT_TRUE(log->toPlainText().contains("Verify OK")) << log->toPlainText().toStdString();
-    EXPECT_EQ(FCentre.Notices, (QStringList{"fwupdate: Bridge enabled – flashing starts…",
-                                            "fwupdate: Update completed successfully."}));
+    EXPECT_EQ(FCentre.Notices,
+              (QStringList{"fwupdate: Bridge enabled – flashing starts…", "fwupdate: Update completed successfully."}));
 }
 
 TEST_F(MaintenanceWindowTest, RestartReconnectsOnTheNewPort) {

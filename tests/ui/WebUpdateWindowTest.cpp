@@ -67,7 +67,7 @@ protected:
 TEST_F(WebUpdateWindowTest, ShowsTheCaptionAndTheFinalStatusWhenNothingIsNew) {
     RunFirmwareFlow();
     EXPECT_EQ(FWindow->windowTitle(), "Update Check");
-    EXPECT_EQ(Child<QPushButton>("btnClose")->text(), "Schließen");
+    EXPECT_EQ(Child<QPushButton>("btnClose")->text(), "Close");
     EXPECT_FALSE(FWindow->isModal());
     EXPECT_EQ(ShownStatus(), "No new updates available.");
     EXPECT_FALSE(Progress()->isVisible());
