@@ -1886,6 +1886,14 @@ Schließen Sie einen Veltra MX an oder laden Sie eine Profildatei.</translation>
         <source>Veltra MX profiles (*.profj)</source>
         <translation>Veltra MX-Profile (*.profj)</translation>
     </message>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Switch-Scanning</translation>
+    </message>
+    <message>
+        <source>Switch scanning on or off</source>
+        <translation>Switch-Scanning ein oder aus</translation>
+    </message>
 </context>
 <context>
     <name>veltramx::TOutputRow</name>
@@ -2289,6 +2297,241 @@ Alle Profile auf dem Gerät werden ersetzt.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::Items</name>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>%1 (now %2)</source>
+        <translation>%1 (jetzt %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TCharacterBoard</name>
+    <message>
+        <source>Character board</source>
+        <translation>Zeichentafel</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Buchstabe %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Letztes Zeichen löschen</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>Capital letters on or off</source>
+        <translation>Großbuchstaben ein oder aus</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Space, delete, done</source>
+        <translation>Leerzeichen, löschen, fertig</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Ziffer %1</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>Sign %1</source>
+        <translation>Zeichen %1</translation>
+    </message>
+    <message>
+        <source>Punctuation and signs</source>
+        <translation>Satz- und Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added here.</source>
+        <translation>„%1“ kann hier nicht eingefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TKeyBoard</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>AltGr</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Key board</source>
+        <translation>Tastentafel</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Zusatztasten</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>Character keys</source>
+        <translation>Zeichentasten</translation>
+    </message>
+    <message>
+        <source>Named keys</source>
+        <translation>Benannte Tasten</translation>
+    </message>
+    <message>
+        <source>Clear, done</source>
+        <translation>Leeren, fertig</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear the key combination</source>
+        <translation>Tastenkombination leeren</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanBoard</name>
+    <message>
+        <source>Chosen so far</source>
+        <translation>Bisher gewählt</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanSettingsPanel</name>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Switch-Scanning</translation>
+    </message>
+    <message>
+        <source>The highlight walks through the window and the user&apos;s switches move it and select</source>
+        <translation>Die Markierung wandert durch das Fenster; die Taster des Nutzers bewegen sie und wählen aus</translation>
+    </message>
+    <message>
+        <source>Automatic: the highlight moves by itself, one switch selects</source>
+        <translation>Automatisch: die Markierung wandert von selbst, ein Taster wählt aus</translation>
+    </message>
+    <message>
+        <source>Step: one switch moves the highlight, a second one selects</source>
+        <translation>Schrittweise: ein Taster bewegt die Markierung, ein zweiter wählt aus</translation>
+    </message>
+    <message>
+        <source>Scanning mode</source>
+        <translation>Scanning-Art</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Time the highlight stays on each item</source>
+        <translation>Zeit, die die Markierung auf jedem Element bleibt</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <source>Key of the select switch</source>
+        <translation>Taste des Auswahltasters</translation>
+    </message>
+    <message>
+        <source>Select switch:</source>
+        <translation>Auswahltaster:</translation>
+    </message>
+    <message>
+        <source>Key of the move switch (step scanning)</source>
+        <translation>Taste des Weitertasters (schrittweise)</translation>
+    </message>
+    <message>
+        <source>Move switch:</source>
+        <translation>Weitertaster:</translation>
+    </message>
+    <message>
+        <source>Short sound on each step</source>
+        <translation>Kurzer Ton bei jedem Schritt</translation>
+    </message>
+    <message>
+        <source>The select and the move switch need different keys; the change was not made.</source>
+        <translation>Auswahl- und Weitertaster brauchen verschiedene Tasten; die Änderung wurde nicht übernommen.</translation>
     </message>
 </context>
 </TS>

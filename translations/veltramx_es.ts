@@ -1886,6 +1886,14 @@ Conecte un Veltra MX o abra un archivo de perfiles.</translation>
         <source>Veltra MX profiles (*.profj)</source>
         <translation>Perfiles de Veltra MX (*.profj)</translation>
     </message>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Barrido con conmutador</translation>
+    </message>
+    <message>
+        <source>Switch scanning on or off</source>
+        <translation>Activar o desactivar el barrido con conmutador</translation>
+    </message>
 </context>
 <context>
     <name>veltramx::TOutputRow</name>
@@ -2289,6 +2297,241 @@ Se sustituirán todos los perfiles del dispositivo.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::Items</name>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+    <message>
+        <source>%1 (now %2)</source>
+        <translation>%1 (ahora %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TCharacterBoard</name>
+    <message>
+        <source>Character board</source>
+        <translation>Teclado de caracteres</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Letra %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Borrar el último carácter</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Capital letters on or off</source>
+        <translation>Mayúsculas sí o no</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Space, delete, done</source>
+        <translation>Espacio, borrar, hecho</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Dígito %1</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Dígitos</translation>
+    </message>
+    <message>
+        <source>Sign %1</source>
+        <translation>Signo %1</translation>
+    </message>
+    <message>
+        <source>Punctuation and signs</source>
+        <translation>Puntuación y signos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added here.</source>
+        <translation>«%1» no se puede añadir aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TKeyBoard</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>AltGr</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Key board</source>
+        <translation>Teclado de teclas</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Teclas modificadoras</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Dígitos</translation>
+    </message>
+    <message>
+        <source>Character keys</source>
+        <translation>Teclas de caracteres</translation>
+    </message>
+    <message>
+        <source>Named keys</source>
+        <translation>Teclas con nombre</translation>
+    </message>
+    <message>
+        <source>Clear, done</source>
+        <translation>Vaciar, hecho</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Clear the key combination</source>
+        <translation>Vaciar la combinación de teclas</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanBoard</name>
+    <message>
+        <source>Chosen so far</source>
+        <translation>Elegido hasta ahora</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanSettingsPanel</name>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Barrido con conmutador</translation>
+    </message>
+    <message>
+        <source>The highlight walks through the window and the user&apos;s switches move it and select</source>
+        <translation>El marco recorre la ventana; los conmutadores del usuario lo mueven y seleccionan</translation>
+    </message>
+    <message>
+        <source>Automatic: the highlight moves by itself, one switch selects</source>
+        <translation>Automático: el marco avanza solo, un conmutador selecciona</translation>
+    </message>
+    <message>
+        <source>Step: one switch moves the highlight, a second one selects</source>
+        <translation>Paso a paso: un conmutador mueve el marco, otro selecciona</translation>
+    </message>
+    <message>
+        <source>Scanning mode</source>
+        <translation>Modo de barrido</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Time the highlight stays on each item</source>
+        <translation>Tiempo que el marco permanece en cada elemento</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervalo:</translation>
+    </message>
+    <message>
+        <source>Key of the select switch</source>
+        <translation>Tecla del conmutador de selección</translation>
+    </message>
+    <message>
+        <source>Select switch:</source>
+        <translation>Conmutador de selección:</translation>
+    </message>
+    <message>
+        <source>Key of the move switch (step scanning)</source>
+        <translation>Tecla del conmutador de avance (paso a paso)</translation>
+    </message>
+    <message>
+        <source>Move switch:</source>
+        <translation>Conmutador de avance:</translation>
+    </message>
+    <message>
+        <source>Short sound on each step</source>
+        <translation>Sonido breve en cada paso</translation>
+    </message>
+    <message>
+        <source>The select and the move switch need different keys; the change was not made.</source>
+        <translation>Los conmutadores de selección y de avance necesitan teclas distintas; el cambio no se ha hecho.</translation>
     </message>
 </context>
 </TS>

@@ -1886,6 +1886,14 @@ Branchez un Veltra MX ou ouvrez un fichier de profils.</translation>
         <source>Veltra MX profiles (*.profj)</source>
         <translation>Profils Veltra MX (*.profj)</translation>
     </message>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Défilement par contacteur</translation>
+    </message>
+    <message>
+        <source>Switch scanning on or off</source>
+        <translation>Activer ou désactiver le défilement par contacteur</translation>
+    </message>
 </context>
 <context>
     <name>veltramx::TOutputRow</name>
@@ -2289,6 +2297,241 @@ Tous les profils de l&apos;appareil seront remplacés.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::Items</name>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>%1 (now %2)</source>
+        <translation>%1 (actuellement %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TCharacterBoard</name>
+    <message>
+        <source>Character board</source>
+        <translation>Tableau de caractères</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Lettre %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Effacer le dernier caractère</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Majuscules</translation>
+    </message>
+    <message>
+        <source>Capital letters on or off</source>
+        <translation>Majuscules oui ou non</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Space, delete, done</source>
+        <translation>Espace, effacer, terminé</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Chiffre %1</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Sign %1</source>
+        <translation>Signe %1</translation>
+    </message>
+    <message>
+        <source>Punctuation and signs</source>
+        <translation>Ponctuation et signes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added here.</source>
+        <translation>« %1 » ne peut pas être ajouté ici.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TKeyBoard</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>AltGr</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Key board</source>
+        <translation>Tableau de touches</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Touches de modification</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Character keys</source>
+        <translation>Touches de caractères</translation>
+    </message>
+    <message>
+        <source>Named keys</source>
+        <translation>Touches nommées</translation>
+    </message>
+    <message>
+        <source>Clear, done</source>
+        <translation>Vider, terminé</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Clear the key combination</source>
+        <translation>Vider la combinaison de touches</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanBoard</name>
+    <message>
+        <source>Chosen so far</source>
+        <translation>Choisi jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanSettingsPanel</name>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Défilement par contacteur</translation>
+    </message>
+    <message>
+        <source>The highlight walks through the window and the user&apos;s switches move it and select</source>
+        <translation>Le cadre parcourt la fenêtre ; les contacteurs de l&apos;utilisateur le déplacent et sélectionnent</translation>
+    </message>
+    <message>
+        <source>Automatic: the highlight moves by itself, one switch selects</source>
+        <translation>Automatique : le cadre avance seul, un contacteur sélectionne</translation>
+    </message>
+    <message>
+        <source>Step: one switch moves the highlight, a second one selects</source>
+        <translation>Pas à pas : un contacteur déplace le cadre, un second sélectionne</translation>
+    </message>
+    <message>
+        <source>Scanning mode</source>
+        <translation>Mode de défilement</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Time the highlight stays on each item</source>
+        <translation>Durée du cadre sur chaque élément</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervalle :</translation>
+    </message>
+    <message>
+        <source>Key of the select switch</source>
+        <translation>Touche du contacteur de sélection</translation>
+    </message>
+    <message>
+        <source>Select switch:</source>
+        <translation>Contacteur de sélection :</translation>
+    </message>
+    <message>
+        <source>Key of the move switch (step scanning)</source>
+        <translation>Touche du contacteur de déplacement (pas à pas)</translation>
+    </message>
+    <message>
+        <source>Move switch:</source>
+        <translation>Contacteur de déplacement :</translation>
+    </message>
+    <message>
+        <source>Short sound on each step</source>
+        <translation>Son bref à chaque pas</translation>
+    </message>
+    <message>
+        <source>The select and the move switch need different keys; the change was not made.</source>
+        <translation>Les contacteurs de sélection et de déplacement doivent avoir des touches différentes ; la modification n&apos;a pas été faite.</translation>
     </message>
 </context>
 </TS>

@@ -1886,6 +1886,14 @@ Colleghi un Veltra MX o apra un file di profili.</translation>
         <source>Veltra MX profiles (*.profj)</source>
         <translation>Profili Veltra MX (*.profj)</translation>
     </message>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Scansione a sensori</translation>
+    </message>
+    <message>
+        <source>Switch scanning on or off</source>
+        <translation>Attiva o disattiva la scansione a sensori</translation>
+    </message>
 </context>
 <context>
     <name>veltramx::TOutputRow</name>
@@ -2289,6 +2297,241 @@ Tutti i profili del dispositivo verranno sostituiti.</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::Items</name>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+    <message>
+        <source>%1 (now %2)</source>
+        <translation>%1 (ora %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TCharacterBoard</name>
+    <message>
+        <source>Character board</source>
+        <translation>Tastiera dei caratteri</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Lettera %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Cancella l&apos;ultimo carattere</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Maiuscole</translation>
+    </message>
+    <message>
+        <source>Capital letters on or off</source>
+        <translation>Maiuscole sì o no</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Space, delete, done</source>
+        <translation>Spazio, cancella, fatto</translation>
+    </message>
+    <message>
+        <source>Digit %1</source>
+        <translation>Cifra %1</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message>
+        <source>Sign %1</source>
+        <translation>Segno %1</translation>
+    </message>
+    <message>
+        <source>Punctuation and signs</source>
+        <translation>Punteggiatura e segni</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be added here.</source>
+        <translation>«%1» non può essere aggiunto qui.</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TKeyBoard</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>AltGr</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Key board</source>
+        <translation>Tastiera dei tasti</translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Tasti modificatori</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Tasto %1</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message>
+        <source>Character keys</source>
+        <translation>Tasti dei caratteri</translation>
+    </message>
+    <message>
+        <source>Named keys</source>
+        <translation>Tasti con nome</translation>
+    </message>
+    <message>
+        <source>Clear, done</source>
+        <translation>Svuota, fatto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Clear the key combination</source>
+        <translation>Svuota la combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanBoard</name>
+    <message>
+        <source>Chosen so far</source>
+        <translation>Scelto finora</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>veltramx::scanning::TScanSettingsPanel</name>
+    <message>
+        <source>Switch scanning</source>
+        <translation>Scansione a sensori</translation>
+    </message>
+    <message>
+        <source>The highlight walks through the window and the user&apos;s switches move it and select</source>
+        <translation>La cornice percorre la finestra; i sensori dell&apos;utente la spostano e selezionano</translation>
+    </message>
+    <message>
+        <source>Automatic: the highlight moves by itself, one switch selects</source>
+        <translation>Automatica: la cornice avanza da sola, un sensore seleziona</translation>
+    </message>
+    <message>
+        <source>Step: one switch moves the highlight, a second one selects</source>
+        <translation>Passo passo: un sensore sposta la cornice, un secondo seleziona</translation>
+    </message>
+    <message>
+        <source>Scanning mode</source>
+        <translation>Modalità di scansione</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modalità:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Time the highlight stays on each item</source>
+        <translation>Tempo in cui la cornice resta su ogni elemento</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervallo:</translation>
+    </message>
+    <message>
+        <source>Key of the select switch</source>
+        <translation>Tasto del sensore di selezione</translation>
+    </message>
+    <message>
+        <source>Select switch:</source>
+        <translation>Sensore di selezione:</translation>
+    </message>
+    <message>
+        <source>Key of the move switch (step scanning)</source>
+        <translation>Tasto del sensore di avanzamento (passo passo)</translation>
+    </message>
+    <message>
+        <source>Move switch:</source>
+        <translation>Sensore di avanzamento:</translation>
+    </message>
+    <message>
+        <source>Short sound on each step</source>
+        <translation>Suono breve a ogni passo</translation>
+    </message>
+    <message>
+        <source>The select and the move switch need different keys; the change was not made.</source>
+        <translation>I sensori di selezione e di avanzamento richiedono tasti diversi; la modifica non è stata fatta.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,7 @@
 #include "ui/ShortcutHelpWindow.h"
 #include "ui/SpinBox.h"
 #include "ui/Theme.h"
+#include "ui/scanning/ScanSettingsPanel.h"
 
 namespace veltramx {
 
@@ -105,6 +106,7 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
     BuildInterface();
     LogRecordSizes();
     UpdateConnectionState();
+    StartScanner(FScanClock);
 }
 
 void TMainform::BuildInterface() {
@@ -256,6 +258,11 @@ void TMainform::CreateActions() {
     ActionSettings =
         make("ActionSettings", TIcon::Settings, tr("Settings"), tr("Language, keyboard layout and colours"),
              tr("Settings: language, keyboard layout and colours"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)});
+    // Ctrl+Alt+S: the carer's way to switch scanning on and off; Qt names no key for it.
+    ActionScanning = make("ActionScanning", TIcon::Settings, tr("Switch scanning"), tr("Switch scanning on or off"),
+                          tr("Switch scanning"), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)});
+    ActionScanning->setCheckable(true);
+    ActionScanning->setChecked(FScanner && FScanner->Settings().Enabled);
     ActionHelp = make("ActionHelp", TIcon::Help, tr("Keyboard shortcuts"), tr("Keyboard shortcuts"),
                       tr("Keyboard shortcuts"), QKeySequence::keyBindings(QKeySequence::HelpContents));
     ActionLoadfromVeltra =
@@ -279,6 +286,11 @@ void TMainform::CreateActions() {
     connect(ActionHighContrast, &QAction::toggled, this, &TMainform::HighContrastToggled);
     connect(ActionHelp, &QAction::triggered, this, &TMainform::ShowShortcutHelp);
     connect(ActionSettings, &QAction::triggered, this, &TMainform::ShowSettings);
+    connect(ActionScanning, &QAction::triggered, this, [this](bool on) {
+        scanning::TScanSettings settings = FScanner->Settings();
+        settings.Enabled = on;
+        SetScanSettings(settings);
+    });
 }
 
 void TMainform::BuildToolbar(QWidget* bar) {
@@ -861,11 +873,36 @@ void TMainform::HighContrastToggled(bool on) {
     }
 }
 
+void TMainform::StartScanner(scanning::IScanClock& clock) {
+    const scanning::TScanSettings settings =
+        FScanner ? FScanner->Settings() : scanning::LoadScanSettings(I18n.SettingsPath());
+    FScanner.reset();
+    FScanner = std::make_unique<scanning::TScanner>(clock, &FScanTone);
+    FScanner->SetHomeWindow(this);
+    FScanner->SetKeyLayoutSource([this] { return FKeyMapping; });
+    FScanner->SetSettings(settings);
+    ActionScanning->setChecked(settings.Enabled);
+}
+
+void TMainform::SetScanClock(scanning::IScanClock& clock) { StartScanner(clock); }
+
+void TMainform::SetScanSettings(const scanning::TScanSettings& settings) {
+    FScanner->SetSettings(settings);
+    ActionScanning->setChecked(settings.Enabled);
+    if (FScanPanel) FScanPanel->SetSettings(settings);
+    try {
+        scanning::SaveScanSettings(I18n.SettingsPath(), settings);
+    } catch (const std::exception& e) {
+        // Scanning runs as chosen; only the next start would not know it.
+        AppendLog(QStringLiteral("Settings: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 TShortcutHelpWindow::TEntries TMainform::ShortcutEntries() const {
     TShortcutHelpWindow::TEntries entries;
     for (const QAction* action :
          {ActionSaveProfile, ActionLoadProfiles, ActionUndo, ActionRedo, ActionPrintConfiguration, ActionLoadfromVeltra,
-          ActionSaveProfilestoVeltra, ActionSettings, ActionHelp})
+          ActionSaveProfilestoVeltra, ActionSettings, ActionScanning, ActionHelp})
         entries.append({action->property("spokenName").toString(), ShortcutText(action)});
     entries.append({tr("Next or previous control"), tr("Tab, Shift+Tab")});
     entries.append({tr("Leave a key field (Tab is captured there as a key)"), tr("Ctrl+Tab, Ctrl+Shift+Tab")});
@@ -884,11 +921,15 @@ TSettingsWindow* TMainform::ShowSettings() {
     if (!FSettingsWindow) {
         FSettingsWindow = new TSettingsWindow(this);
         connect(FSettingsWindow, &TSettingsWindow::languageChosen, this, &TMainform::ChooseLanguage);
+        FScanPanel = new scanning::TScanSettingsPanel;
+        connect(FScanPanel, &scanning::TScanSettingsPanel::settingsChanged, this, &TMainform::SetScanSettings);
+        FSettingsWindow->AddSection(FScanPanel);
         connect(FSettingsWindow, &TSettingsWindow::layoutChosen, this, &TMainform::ChooseLayout);
         connect(FSettingsWindow, &TSettingsWindow::themeChosen, this,
                 [this](TThemeChoice choice) { HighContrastToggled(choice == TThemeChoice::HighContrast); });
     }
     FSettingsWindow->ShowChoices(ChosenLanguage(), ChosenLayout(), theme::CurrentChoice());
+    FScanPanel->SetSettings(FScanner->Settings());
     FSettingsWindow->show();
     FSettingsWindow->raise();
     FSettingsWindow->activateWindow();

@@ -26,8 +26,16 @@
 #include "i18n/I18nManager.h"
 #include "i18n/KeyMapping.h"
 #include "ui/ShortcutHelpWindow.h"
+#include "ui/scanning/ScanClock.h"
+#include "ui/scanning/ScanSettings.h"
+#include "ui/scanning/ScanSound.h"
+#include "ui/scanning/Scanner.h"
 
 namespace veltramx {
+
+namespace scanning {
+class TScanSettingsPanel;
+}
 
 class TDeviceView;
 class TFirmwareBadgeLabel;
@@ -75,6 +83,13 @@ public:
     // switch scanning through the window) walks as one: the toolbar, the profiles, the
     // output, the adapter with its switches, and the settings panel on the right.
     const QList<QWidget*>& Regions() const { return FRegions; }
+    // Switch scanning of this window and its dialogs.
+    scanning::TScanner& Scanner() { return *FScanner; }
+    // Runs scanning on `clock` from now on (tests advance it by hand); keeps the settings.
+    // The clock must outlive the window.
+    void SetScanClock(scanning::IScanClock& clock);
+    // Applies the scanning settings and keeps them in the settings file.
+    void SetScanSettings(const scanning::TScanSettings& settings);
     // What each key does, as the help window (F1) lists it.
     TShortcutHelpWindow::TEntries ShortcutEntries() const;
     std::shared_ptr<const TKeyMappingList> KeyMapping() const { return FKeyMapping; }
@@ -145,6 +160,7 @@ private:
     // The preferred size where the screen has room for it and its frame, else less.
     void FitToScreen();
     void HighContrastToggled(bool on);
+    void StartScanner(scanning::IScanClock& clock);
     void ShowShortcutHelp();
     void LogRecordSizes();
 
@@ -196,6 +212,7 @@ private:
     bool FRebuildPending = false;
     QStringList FLogLines;
     TSettingsWindow* FSettingsWindow = nullptr;
+    scanning::TScanSettingsPanel* FScanPanel = nullptr;
 
     QComboBox* ComboBoxPorts = nullptr;
     QListWidget* ListBoxProfiles = nullptr;
@@ -217,6 +234,9 @@ private:
     TLiveStatus* FLiveStatus = nullptr;
     QWidget* FDeviceArea = nullptr;
     QList<QWidget*> FRegions;
+    scanning::TSystemScanClock FScanClock;
+    scanning::TScanTone FScanTone;
+    std::unique_ptr<scanning::TScanner> FScanner;
 
     QAction* ActionSwitchCopy = nullptr;
     QAction* ActionUndo = nullptr;
@@ -229,6 +249,7 @@ private:
     QAction* ActionAdvanced = nullptr;
     QAction* ActionHighContrast = nullptr;
     QAction* ActionHelp = nullptr;
+    QAction* ActionScanning = nullptr;
     QAction* ActionLoadfromVeltra = nullptr;
     QAction* ActionSaveProfilestoVeltra = nullptr;
 };

@@ -115,6 +115,12 @@ TTheme DarkTheme() {
     s.Subtitle = QColor(0x6A, 0x73, 0x80);
     s.Tagline = QColor(0x33, 0x3A, 0x44);
     s.Status = QColor(0x5F, 0x68, 0x75);
+
+    TScanColours& scan = t.Scan;
+    scan.Frame = QColor(0xFF, 0x4D, 0xFF);
+    scan.Halo = QColor(0x00, 0x00, 0x00);
+    scan.Badge = scan.Frame;
+    scan.BadgeText = QColor(0x00, 0x00, 0x00);
     return t;
 }
 
@@ -220,6 +226,14 @@ TTheme HighContrastTheme() {
     s.Subtitle = white;
     s.Tagline = white;
     s.Status = white;
+
+    // Magenta, unlike the yellow focus ring and the cyan selection, so that the scanning
+    // highlight is never taken for either.
+    TScanColours& scan = t.Scan;
+    scan.Frame = QColor(0xFF, 0x00, 0xFF);
+    scan.Halo = black;
+    scan.Badge = scan.Frame;
+    scan.BadgeText = black;
     return t;
 }
 
@@ -258,13 +272,17 @@ QPushButton#fwInfoBtn { background: @UpdateButton@; color: @UpdateButtonText@; b
     font-weight: bold; }
 QPushButton.SwitchButton { background: @SwitchButton@; border: 1px solid @SwitchButtonBorder@; border-radius: 12px;
     text-align: center; padding: 4px 8px; font-size: 9pt; }
+QPushButton.ScanBoardKey { font-size: 14pt; font-weight: 600; }
+QPushButton.ScanBoardKey:checked { background: @ControlPressed@; border: 2px solid @Selected@; }
+QLabel.ScanBoardPreview { font-size: 16pt; background: @WindowBackground@; color: @Text@;
+    border: 1px solid @ControlBorder@; border-radius: 6px; padding: 4px 10px; }
 QPushButton.InputButton { border-radius: 12px; padding: 6px 14px; font-weight: 600; }
 QPushButton.InputButton:checked { background: @ControlBackground@; }
-QComboBox, QLineEdit, QSpinBox { background: @WindowBackground@; border: 1px solid @ControlBorder@; border-radius: 6px;
+QComboBox, QLineEdit, QSpinBox, QDoubleSpinBox { background: @WindowBackground@; border: 1px solid @ControlBorder@; border-radius: 6px;
     padding: 3px 8px; color: @Text@; min-height: 22px; }
 QSpinBox { padding: 3px 32px; }
 QSpinBox QToolButton { padding: 0; border: none; border-radius: 5px; font-size: 13pt; font-weight: bold; }
-QComboBox:disabled, QLineEdit:disabled, QSpinBox:disabled { color: @DisabledText@; border-color: @DisabledBorder@; }
+QComboBox:disabled, QLineEdit:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled { color: @DisabledText@; border-color: @DisabledBorder@; }
 QComboBox QAbstractItemView { background: @WindowBackground@; color: @Text@; selection-background-color: @Highlight@;
     selection-color: @HighlightedText@; }
 QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled { color: @DisabledText@; }
@@ -436,6 +454,9 @@ std::vector<TColourPair> ColourPairs(const TTheme& t) {
         {"splash tagline", s.Tagline, s.Panel, Text},
         {"splash status", s.Status, s.Panel, Text},
         {"focus ring on the window", t.FocusRing, t.WindowBackground, NonText},
+        {"scanning badge", t.Scan.BadgeText, t.Scan.Badge, Text},
+        // The frame lies on its dark halo wherever it is drawn.
+        {"scanning frame on its halo", t.Scan.Frame, t.Scan.Halo, NonText},
         {"focus ring on a panel", t.FocusRing, t.PanelBackground, NonText},
         {"focus ring on a control", t.FocusRing, t.ControlBackground, NonText},
         {"focus ring on a switch button", t.FocusRing, t.SwitchButton, NonText},

@@ -27,6 +27,12 @@ struct TSplashColours {
     QColor PanelEdge, Panel, RingStart, RingEnd, Dot, WordMark, WordMarkAccent, Subtitle, Tagline, Status;
 };
 
+// The switch-scanning highlight: a thick frame with a dark halo on both sides, so that it
+// stands out on light and dark ground alike, and a badge naming a group or a step.
+struct TScanColours {
+    QColor Frame, Halo, Badge, BadgeText;
+};
+
 struct TTheme {
     // The adapter's signal colours: glows of the switches, inputs and the Bluetooth host.
     QColor InitialGlow;      // a switch glow before its action is known
@@ -51,6 +57,7 @@ struct TTheme {
 
     TPictureColours Picture;
     TSplashColours Splash;
+    TScanColours Scan;
 };
 
 // The theme in use; the standard one until SetCurrent chooses another.

@@ -2,7 +2,10 @@
 // technology, the keyboard and the pointer meet them, in both themes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +19,7 @@
 #include "support/FakeDeviceConnection.h"
 #include "support/QStringPrinter.h"
 #include "support/QtApp.h"
+#include "ui/KeyCaptureEdit.h"
 #include "ui/MaintenanceWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SetupWizard.h"
@@ -23,6 +27,8 @@
 #include "ui/SysInfoWindow.h"
 #include "ui/Theme.h"
 #include "ui/WebUpdateWindow.h"
+#include "ui/scanning/CharacterBoard.h"
+#include "ui/scanning/KeyBoard.h"
 
 namespace veltramx {
 namespace {
@@ -85,9 +91,19 @@ TEST_P(AccessibilityTest, SecondaryWindows) {
     ExpectAccessible(&help, "keyboard shortcuts");
     help.hide();
 
+    // The settings with the switch scanning section, and the two scanning boards.
     QWidget* settings = window.ShowSettings();
     ExpectAccessible(settings, "settings");
     settings->hide();
+    auto* characters =
+        new scanning::TCharacterBoard(window.findChild<QLineEdit*>("EditProfileName"), window.KeyMapping().get());
+    ExpectAccessible(characters, "character board");
+    delete characters;
+    TKeyCaptureEdit key(&window);
+    key.setAccessibleName("Key combination");
+    auto* keys = new scanning::TKeyBoard(&key, *window.KeyMapping(), "en");
+    ExpectAccessible(keys, "key board");
+    delete keys;
 
     bool audited = false;
     QTimer::singleShot(0, [&] {

@@ -918,6 +918,25 @@ TEST_F(MainFormTest, TheHighContrastChoiceIsAppliedAndRemembered) {
     QFile::remove(UserSettingsPath());
 }
 
+TEST_F(MainFormTest, ScanningIsSwitchedByItsShortcutAndRemembered) {
+    QFile::remove(UserSettingsPath());
+    {
+        TMainform window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_TRUE(window.Scanner().IsRunning());
+        EXPECT_TRUE(scanning::LoadScanSettings(UserSettingsPath()).Enabled);
+    }
+    TMainform again;
+    EXPECT_TRUE(again.Scanner().IsRunning()) << "the next start scans from the beginning";
+    again.findChild<QAction*>("ActionScanning")->trigger();
+    EXPECT_FALSE(again.Scanner().IsRunning());
+    EXPECT_FALSE(scanning::LoadScanSettings(UserSettingsPath()).Enabled);
+    QFile::remove(UserSettingsPath());
+}
+
 // Every text the window shows or names, hidden panels included: captions, hints, names and
 // descriptions for assistive technology, list entries and the actions' texts.
 QSet<QString> WindowTexts(QMainWindow& window) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "i18n/SettingsFile.h"
 #include "support/DemoProfiles.h"
 #include "support/FakeDeviceConnection.h"
+#include "support/ManualScanClock.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SplashForm.h"
 #include "ui/Theme.h"
@@ -35,6 +37,22 @@ void Settle(int ms) {
 void Shoot(const QString& folder, const QString& name) {
     Settle(600);
     QProcess::execute("import", {"-window", "root", QDir(folder).filePath(name + ".png")});
+}
+
+// Presses a switch key, as the adapter sends it.
+void PressSwitch(QWidget* window, int key) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : window, &event);
+    }
+    Settle(50);
+}
+
+// Step scanning: moves the highlight until it is on `name`, then selects it if `select`.
+void ScanTo(TMainform& window, const QString& name, bool select = true) {
+    for (int step = 0; step < 100 && !window.Scanner().CurrentName().startsWith(name); ++step)
+        PressSwitch(&window, window.Scanner().Settings().MoveKey);
+    if (select) PressSwitch(&window, window.Scanner().Settings().SelectKey);
 }
 
 // The main window, the switch panel and the settings window in the language, as a user
@@ -80,6 +98,8 @@ int main(int argc, char** argv) {
     splash.hide();
 
     test::TFakeDeviceConnection device;
+    // The scanning clock of the photographs; it outlives the window that runs timers on it.
+    test::TManualScanClock clock;
     TMainform window;
     window.SetDeviceConnection(&device);
     window.showMaximized();
@@ -108,6 +128,26 @@ int main(int argc, char** argv) {
     window.showNormal();
     window.resize(window.minimumSize());
     Shoot(folder, "input-panel-minimum" + suffix);
+
+    // Switch scanning: the highlight on a group, on a control inside it, and the character board.
+    window.ClosePanels();
+    window.showMaximized();
+    window.SetScanClock(clock);
+    scanning::TScanSettings scan;
+    scan.Enabled = true;
+    scan.Mode = scanning::TScanMode::Step;
+    window.Scanner().SetSettings(scan);
+    ScanTo(window, "Profiles", false);
+    Shoot(folder, "scan-group" + suffix);
+    ScanTo(window, "Profiles");
+    ScanTo(window, "Profile name", false);
+    Shoot(folder, "scan-control" + suffix);
+    ScanTo(window, "Profile name");
+    ScanTo(window, "Letters");
+    Shoot(folder, "scan-character-board" + suffix);
+    if (QWidget* board = QApplication::activeModalWidget()) board->close();
+    scan.Enabled = false;
+    window.Scanner().SetSettings(scan);
 
     QTimer::singleShot(0, [&] {
         Shoot(folder, "shortcuts" + suffix);
