@@ -59,12 +59,7 @@ bool TabTo(const char* name) {
 }
 
 TEST_F(SessionTest, KeyboardOnlyTheSecondProfileGetsAKeyCombinationOnTheAdapter) {
-    SetTimeScale(0.05);
-    StartSim({"--set", "1"});
-    StartWindow();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return FWindow->Editor().ProfileCount() >= 2; }, 10000));
-    FWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
+    ASSERT_NO_FATAL_FAILURE(StartWithActiveWindow());
 
     ASSERT_TRUE(TabTo("ListBoxProfiles"));
     Press(Qt::Key_Down);

@@ -31,12 +31,7 @@ protected:
 };
 
 TEST_P(ScanningSessionTest, SwitchPressesAloneChangeTheSecondProfileOnTheAdapter) {
-    SetTimeScale(0.05);
-    StartSim({"--set", "1"});
-    StartWindow();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return FWindow->Editor().ProfileCount() >= 2; }, 10000));
-    FWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
+    ASSERT_NO_FATAL_FAILURE(StartWithActiveWindow());
 
     FWindow->SetScanClock(Clock);
     scanning::TScanSettings settings;

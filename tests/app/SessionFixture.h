@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <memory>
 
@@ -54,6 +55,16 @@ protected:
         FShell = std::make_unique<TConfiguratorShell>(*FWindow);
         FWindow->show();
         FShell->Start();
+    }
+    // The adapter holds the factory set with several profiles; the window has read it and is
+    // the active window, so key events reach it.
+    void StartWithActiveWindow() {
+        SetTimeScale(0.05);
+        StartSim({"--set", "1"});
+        StartWindow();
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return FWindow->Editor().ProfileCount() >= 2; }, 10000));
+        FWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
     }
     TProfileSet StoredSet() {
         const std::string bytes = test::ReadFile(FSysfs.File("profiles.set"));
