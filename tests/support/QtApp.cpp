@@ -5,6 +5,10 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <cstdlib>
+
+#include "support/TempDir.h"
+
 namespace veltramx::test {
 
 namespace {
@@ -16,7 +20,19 @@ std::unique_ptr<QCoreApplication>& Application() {
 
 class TApplicationEnvironment : public ::testing::Environment {
 public:
-    void TearDown() override { Application().reset(); }
+    // Every test program gets a home of its own: the window keeps its settings under the
+    // home (in Qt's test mode too), and test programs run in parallel.
+    void SetUp() override {
+        FHome = std::make_unique<TempDir>();
+        setenv("HOME", FHome->Path().c_str(), 1);
+    }
+    void TearDown() override {
+        Application().reset();
+        FHome.reset();
+    }
+
+private:
+    std::unique_ptr<TempDir> FHome;
 };
 
 ::testing::Environment* const Registration = ::testing::AddGlobalTestEnvironment(new TApplicationEnvironment);
