@@ -164,25 +164,24 @@ void TProfileListEditor::SetOutputSettings(const THID_OutputConfig& output) {
 bool TProfileListEditor::Undo() {
     TProfile restored{};
     if (!FHistory.Undo(restored)) return false;
-    FActiveProfile = restored;
-    FLastEdit = {};
-    SyncShownEntry();
-    emit activeProfileRestored();
-    emit historyChanged();
-    UpdateModified();
+    Restore(restored);
     return true;
 }
 
 bool TProfileListEditor::Redo() {
     TProfile restored{};
     if (!FHistory.Redo(restored)) return false;
+    Restore(restored);
+    return true;
+}
+
+void TProfileListEditor::Restore(const TProfile& restored) {
     FActiveProfile = restored;
     FLastEdit = {};
     SyncShownEntry();
     emit activeProfileRestored();
     emit historyChanged();
     UpdateModified();
-    return true;
 }
 
 // --- the list --------------------------------------------------------------------------
@@ -209,6 +208,16 @@ void TProfileListEditor::ShowNothing() {
     FLastEdit = {};
     emit activeProfileShown();
     emit historyChanged();
+}
+
+void TProfileListEditor::ShowListWithSelected(int selected) {
+    FSelected = selected;
+    FLastProfileIndex = selected;
+    emit entriesChanged();
+    if (selected >= 0)
+        LoadIntoEditor(selected);
+    else
+        ShowNothing();
 }
 
 void TProfileListEditor::StoreActiveProfileInList() {
@@ -305,15 +314,7 @@ void TProfileListEditor::DeleteSelectedProfile() {
             if (target == i) return -1;
             return target > i && target < count ? target - 1 : target;
         });
-        FLastProfileIndex = -1;
-        FSelected = FProfiles.empty() ? -1 : std::min(i, int(FProfiles.size()) - 1);
-        emit entriesChanged();
-        if (FSelected >= 0) {
-            LoadIntoEditor(FSelected);
-            FLastProfileIndex = FSelected;
-        } else {
-            ShowNothing();
-        }
+        ShowListWithSelected(FProfiles.empty() ? -1 : std::min(i, int(FProfiles.size()) - 1));
         UpdateModified();
     }
     AskToSaveToDevice();
@@ -362,25 +363,14 @@ void TProfileListEditor::ShowSetFromDevice(const TProfileSet& set) {
     FProfileSet = set;
     const int count = std::min<int>(set.ProfileCount, MaxProfiles);
     SetList(std::vector<TProfile>(set.Profiles, set.Profiles + count));
-    FSelected = count == 0 ? -1 : std::clamp<int>(set.ActiveProfileIndex, 0, count - 1);
-    FLastProfileIndex = FSelected;
-    emit entriesChanged();
-    // A new set shows a possibly different profile: its history starts afresh,
-    // so an undo cannot bring back a snapshot of another profile.
-    if (count > 0)
-        LoadIntoEditor(FSelected);
-    else
-        ShowNothing();
+    ShowListWithSelected(count == 0 ? -1 : std::clamp<int>(set.ActiveProfileIndex, 0, count - 1));
     UpdateModified();
 }
 
 void TProfileListEditor::Clear() {
     FProfileSet.Clear();
     SetList({});
-    FSelected = -1;
-    FLastProfileIndex = -1;
-    emit entriesChanged();
-    ShowNothing();
+    ShowListWithSelected(-1);
     UpdateModified();
 }
 
@@ -395,13 +385,7 @@ TLoadResult TProfileListEditor::LoadProfilesFromFile(const QString& fileName) {
                            .arg(QFileInfo(fileName).fileName(), reason)};
     }
     SetList(std::move(profiles));
-    FSelected = FProfiles.empty() ? -1 : 0;
-    FLastProfileIndex = FSelected;
-    emit entriesChanged();
-    if (FSelected >= 0)
-        LoadIntoEditor(FSelected);
-    else
-        ShowNothing();
+    ShowListWithSelected(FProfiles.empty() ? -1 : 0);
     BuildProfileSetFromList();
     UpdateModified();
     return {true, {}};

@@ -141,8 +141,13 @@ private:
 
     // The one place where an edit reaches the working copy and the history.
     void Apply(const TProfile& edited, TEditKey key);
+    // Makes a profile brought back by undo or redo the working copy.
+    void Restore(const TProfile& restored);
     void LoadIntoEditor(int index);
     void ShowNothing();
+    // Shows a new or changed list with `selected` (-1: none) in the editor, its history
+    // started afresh, so an undo cannot bring back a snapshot of another profile.
+    void ShowListWithSelected(int selected);
     void StoreActiveProfileInList();
     void BuildProfileSetFromList();
     void SyncShownEntry();

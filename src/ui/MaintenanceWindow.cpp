@@ -1,6 +1,7 @@
 #include "ui/MaintenanceWindow.h"
 
 #include "ui/ActionTileButton.h"
+#include "ui/DialogButtons.h"
 #include "ui/Notify.h"
 
 #include <QAbstractButton>
@@ -31,13 +32,12 @@ constexpr int RowTop = (ClientHeight - (ButtonHeight + BarGap + BarHeight)) / 2;
 constexpr int BarTop = RowTop + ButtonHeight + BarGap;
 // The log only collects the flasher's output; a bound keeps a chatty tool from growing it forever.
 constexpr int LogLineLimit = 5000;
-constexpr QSize MessageButtonSize(120, 44);
 
 // Message boxes with buttons as easy to hit as the window's own.
 QMessageBox* MakeMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                             QMessageBox::StandardButtons buttons, QWidget* owner) {
     auto* box = new QMessageBox(icon, title, text, buttons, owner);
-    for (QAbstractButton* button : box->buttons()) button->setMinimumSize(MessageButtonSize);
+    for (QAbstractButton* button : box->buttons()) button->setMinimumSize(DialogButtonSize);
     return box;
 }
 

@@ -2,6 +2,7 @@
 
 #include "i18n/InterfaceLanguage.h"
 #include "i18n/LanguageRules.h"
+#include "ui/DialogButtons.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -87,7 +88,7 @@ TSettingsWindow::TSettingsWindow(QWidget* parent) : QDialog(parent) {
 
     FClose = new QPushButton(this);
     FClose->setObjectName(QStringLiteral("CloseButton"));
-    FClose->setMinimumSize(120, 44);
+    FClose->setMinimumSize(DialogButtonSize);
     FClose->setDefault(true);
     connect(FClose, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

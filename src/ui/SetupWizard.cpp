@@ -1,5 +1,7 @@
 #include "ui/SetupWizard.h"
 
+#include "ui/DialogButtons.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +31,7 @@ TfrmSetupWizard::TfrmSetupWizard(const QList<TProfileSetEntry>& sets, QWidget* p
     BtnOk->setDefault(true);
     BtnCancel = new QPushButton(tr("Cancel"), this);
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    // Large targets: many users of the adapter click with difficulty.
-    for (QPushButton* button : {BtnOk, BtnCancel}) button->setMinimumSize(120, 44);
+    for (QPushButton* button : {BtnOk, BtnCancel}) button->setMinimumSize(DialogButtonSize);
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

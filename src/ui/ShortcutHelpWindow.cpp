@@ -1,5 +1,7 @@
 #include "ui/ShortcutHelpWindow.h"
 
+#include "ui/DialogButtons.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,7 +37,7 @@ TShortcutHelpWindow::TShortcutHelpWindow(const TEntries& entries, QWidget* paren
 
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
-    close->setMinimumSize(120, 44);
+    close->setMinimumSize(DialogButtonSize);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

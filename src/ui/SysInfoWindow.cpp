@@ -1,5 +1,7 @@
 #include "ui/SysInfoWindow.h"
 
+#include "ui/DialogButtons.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,7 +57,7 @@ TformSysInfo::TformSysInfo(QWidget* parent) : QDialog(parent) {
     storage->addWidget(LabelNvsValue);
     btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setMinimumSize(120, 44);
+    btnClose->setMinimumSize(DialogButtonSize);
     btnClose->setDefault(true);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
     auto* update = new QHBoxLayout;

@@ -30,6 +30,7 @@
 #include "i18n/SettingsFile.h"
 #include "i18n/ThemeSetting.h"
 #include "profile/ProfileDocument.h"
+#include "support/AnswerQueue.h"
 #include "support/DemoProfiles.h"
 #include "support/FakeDeviceConnection.h"
 #include "support/ProfileBuilders.h"
@@ -71,18 +72,12 @@ protected:
         TMainformDialogs dialogs;
         dialogs.SaveQuestion = [this] {
             ++SaveQuestions;
-            if (Answers.empty()) return TSaveAnswer::No;
-            const TSaveAnswer a = Answers.front();
-            Answers.pop_front();
-            return a;
+            return test::NextAnswer(Answers, TSaveAnswer::No);
         };
         dialogs.UnsavedQuestion = [this](const QString& question, const QString& saveButton) {
             UnsavedQuestions << question;
             SaveButtons << saveButton;
-            if (UnsavedAnswers.empty()) return TSaveAnswer::Cancel;
-            const TSaveAnswer a = UnsavedAnswers.front();
-            UnsavedAnswers.pop_front();
-            return a;
+            return test::NextAnswer(UnsavedAnswers, TSaveAnswer::Cancel);
         };
         dialogs.Confirm = [this](const QString& q, bool defaultNo) {
             Confirmations << q;

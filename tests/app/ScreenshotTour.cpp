@@ -48,6 +48,13 @@ void PressSwitch(QWidget* window, int key) {
     Settle(50);
 }
 
+// The main window maximised, once the adapter has sent the demo profiles.
+void ShowWithDemoProfiles(TMainform& window, test::TFakeDeviceConnection& device) {
+    window.SetDeviceConnection(&device);
+    window.showMaximized();
+    emit device.profilesLoaded(test::DemoProfileSet());
+}
+
 // Step scanning: moves the highlight until it is on `name`, then selects it if `select`.
 void ScanTo(TMainform& window, const QString& name, bool select = true) {
     for (int step = 0; step < 100 && !window.Scanner().CurrentName().startsWith(name); ++step)
@@ -64,9 +71,7 @@ int LanguageTour(const QString& folder, const QString& lang) {
     UseInterfaceLanguage(lang);
     test::TFakeDeviceConnection device;
     TMainform window;
-    window.SetDeviceConnection(&device);
-    window.showMaximized();
-    emit device.profilesLoaded(test::DemoProfileSet());
+    ShowWithDemoProfiles(window, device);
     Shoot(folder, "main-" + lang);
     window.DeviceView()->SwitchButton(0)->click();
     Shoot(folder, "switch-" + lang);
@@ -101,9 +106,7 @@ int main(int argc, char** argv) {
     // The scanning clock of the photographs; it outlives the window that runs timers on it.
     test::TManualScanClock clock;
     TMainform window;
-    window.SetDeviceConnection(&device);
-    window.showMaximized();
-    emit device.profilesLoaded(test::DemoProfileSet());
+    ShowWithDemoProfiles(window, device);
     Shoot(folder, "main" + suffix);
 
     window.DeviceView()->SwitchButton(0)->click();

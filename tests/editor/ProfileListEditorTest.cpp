@@ -4,6 +4,7 @@
 
 #include "editor/ProfileListEditor.h"
 #include "profile/ProfileDocument.h"
+#include "support/AnswerQueue.h"
 #include "support/ProfileBuilders.h"
 #include "support/TempDir.h"
 
@@ -25,10 +26,7 @@ protected:
     ProfileListEditorTest() {
         Editor.SetSaveQuestion([this] {
             ++Questions;
-            if (Answers.empty()) return TSaveAnswer::No;
-            const TSaveAnswer a = Answers.front();
-            Answers.pop_front();
-            return a;
+            return test::NextAnswer(Answers, TSaveAnswer::No);
         });
         QObject::connect(&Editor, &TProfileListEditor::sendProfileSet,
                          [this](const TProfileSet& set) { Sent.push_back(set); });
