@@ -4,8 +4,6 @@
 #include "i18n/LanguageRules.h"
 #include "i18n/SettingsFile.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace veltramx {
@@ -97,11 +95,6 @@ void TI18nManager::ApplyUI() {
 
 void TI18nManager::ApplyKeymap() {
     if (FOnReloadKeymap && !FKeyboardLayoutFile.isEmpty()) FOnReloadKeymap(FKeyboardLayoutFile);
-}
-
-TJson TI18nManager::ReadOptionalDocument(const QString& path) {
-    if (path.isEmpty() || !QFileInfo::exists(path)) return TJson::value_t::discarded;
-    return ParseDataDocument(ReadTextFile(path));
 }
 
 void TI18nManager::ApplyConsumerLabels() {
