@@ -4,8 +4,6 @@
 #include "i18n/LanguageRules.h"
 #include "i18n/SettingsFile.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace veltramx {
@@ -22,7 +20,7 @@ QString SettingText(const TJson& object, const char* member) {
 }
 
 // A settings group: nullptr when absent or null; throws when it is not an object.
-const TJson* SettingsGroup(const TJson& root, const char* name) {
+const TJson* PresentSettingsGroup(const TJson& root, const char* name) {
     const TJson* group = PresentMember(root, name);
     if (group && !group->is_object())
         throw EDataFileError(std::string("Settings member \"") + name + "\" is not a JSON object.");
@@ -99,11 +97,6 @@ void TI18nManager::ApplyKeymap() {
     if (FOnReloadKeymap && !FKeyboardLayoutFile.isEmpty()) FOnReloadKeymap(FKeyboardLayoutFile);
 }
 
-TJson TI18nManager::ReadOptionalDocument(const QString& path) {
-    if (path.isEmpty() || !QFileInfo::exists(path)) return TJson::value_t::discarded;
-    return ParseDataDocument(ReadTextFile(path));
-}
-
 void TI18nManager::ApplyConsumerLabels() {
     const TJson root = ReadOptionalDocument(ResolveDataFile(FConsumerKeysFile));
     if (root.is_discarded()) return;
@@ -119,8 +112,8 @@ void TI18nManager::LoadSettings(const QString& filePath) {
     const TJson root = ReadOptionalDocument(filePath.isEmpty() ? FSettingsPath : filePath);
     if (root.is_discarded()) return;
     if (!root.is_object()) throw EDataFileError("Settings document is not a JSON object.");
-    const TJson* ui = SettingsGroup(root, "ui");
-    const TJson* keyboard = SettingsGroup(root, "keyboard");
+    const TJson* ui = PresentSettingsGroup(root, "ui");
+    const TJson* keyboard = PresentSettingsGroup(root, "keyboard");
     if (ui) {
         FLangTag = SettingText(*ui, "language");
         if (!FLangTag.isEmpty()) SetLanguage(FLangTag);

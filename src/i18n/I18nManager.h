@@ -76,9 +76,6 @@ public:
 
 private:
     void ClearDictionaries();
-    // The document of a data file; a discarded value when the file is missing. Throws
-    // EDataFileError when it cannot be read or is not JSON.
-    static TJson ReadOptionalDocument(const QString& path);
 
     QString FLangTag;
     QString FLang2;

@@ -4,6 +4,7 @@
 #include "profile/JsonDocument.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -37,6 +38,11 @@ TJson ParseDataDocument(const std::string& text) {
     } catch (const EJsonReadError& e) {
         throw EDataFileError(e.what());
     }
+}
+
+TJson ReadOptionalDocument(const QString& path) {
+    if (!QFileInfo::exists(path)) return TJson::value_t::discarded;
+    return ParseDataDocument(ReadTextFile(path));
 }
 
 const TJson* PresentMember(const TJson& object, const char* name) {

@@ -27,6 +27,10 @@ using TJson = nlohmann::ordered_json;
 // saying why when it is not such a document.
 TJson ParseDataDocument(const std::string& text);
 
+// The document at `path`; a discarded value when there is no such file. Throws
+// EDataFileError when it cannot be read or is not such a document.
+TJson ReadOptionalDocument(const QString& path);
+
 // Member `name` of an object; nullptr when it is absent or null.
 const TJson* PresentMember(const TJson& object, const char* name);
 

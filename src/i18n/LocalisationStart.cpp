@@ -51,12 +51,12 @@ void StartLocalisation(TI18nManager& i18n, const TDataFileWarning& warn) {
         Guarded(warn, DataFileLabel(desktopLayout), Tr("keys are shown by their numbers"), [&] { i18n.ApplyKeymap(); });
     }
 
-    const QString catalogue = i18n.ConsumerKeysFile();
+    const QString catalogue = ResolveDataFile(i18n.ConsumerKeysFile());
     const QString noNames = Tr("consumer keys are shown by their usage numbers");
-    if (ResolveDataFile(catalogue).isEmpty())
-        warn(catalogue + QStringLiteral(": ") + MissingDataFileText() + QStringLiteral("; ") + noNames);
+    if (catalogue.isEmpty())
+        warn(i18n.ConsumerKeysFile() + QStringLiteral(": ") + MissingDataFileText() + QStringLiteral("; ") + noNames);
     else
-        Guarded(warn, DataFileLabel(catalogue), noNames, [&] { i18n.ApplyConsumerLabels(); });
+        Guarded(warn, catalogue, noNames, [&] { i18n.ApplyConsumerLabels(); });
 }
 
 }  // namespace veltramx

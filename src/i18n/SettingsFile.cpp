@@ -15,9 +15,14 @@ QString UserSettingsPath() {
            QStringLiteral("/VeltraMX/settings.json");
 }
 
-TJson ReadSettingsDocument(const QString& path) {
-    if (!QFileInfo::exists(path)) return TJson::value_t::discarded;
-    return ParseDataDocument(ReadTextFile(path));
+TJson ReadSettingsGroup(const QString& path, const char* name) {
+    try {
+        const TJson document = ReadOptionalDocument(path);
+        const TJson* group = document.is_object() ? PresentMember(document, name) : nullptr;
+        return group && group->is_object() ? *group : TJson(TJson::value_t::discarded);
+    } catch (const EDataFileError&) {
+        return TJson::value_t::discarded;
+    }
 }
 
 TJson& SettingsGroup(TJson& document, const char* name) {
@@ -29,7 +34,7 @@ TJson& SettingsGroup(TJson& document, const char* name) {
 void UpdateSettingsDocument(const QString& path, const std::function<void(TJson& document)>& change) {
     TJson document;
     try {
-        document = ReadSettingsDocument(path);
+        document = ReadOptionalDocument(path);
     } catch (const EDataFileError&) {
         // A damaged document is replaced; the change must not be lost with it.
         document = TJson::value_t::discarded;

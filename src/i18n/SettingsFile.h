@@ -13,9 +13,10 @@ namespace veltramx {
 
 QString UserSettingsPath();
 
-// The document at `path`; a discarded value when the file is missing. Throws
-// EDataFileError when it cannot be read or is not JSON.
-TJson ReadSettingsDocument(const QString& path);
+// The object member `name` of the document at `path`, for settings that start with their
+// defaults rather than refuse: a discarded value when the file is missing, cannot be read,
+// is not JSON or has no such object. Never throws.
+TJson ReadSettingsGroup(const QString& path, const char* name);
 
 // Lets `change` set members of the document at `path` and replaces the file in one step:
 // compact JSON, characters outside ASCII escaped, UTF-8 with a byte-order mark. Every

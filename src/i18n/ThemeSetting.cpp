@@ -12,18 +12,11 @@ constexpr const char* StandardName = "standard";
 }  // namespace
 
 TThemeChoice LoadThemeChoice(const QString& settingsPath) {
-    try {
-        const TJson document = ReadSettingsDocument(settingsPath);
-        if (!document.is_object()) return TThemeChoice::Standard;
-        const TJson* appearance = PresentMember(document, AppearanceMember);
-        if (!appearance || !appearance->is_object()) return TThemeChoice::Standard;
-        const TJson* theme = PresentMember(*appearance, ThemeMember);
-        return theme && theme->is_string() && theme->get<std::string>() == HighContrastName ? TThemeChoice::HighContrast
-                                                                                            : TThemeChoice::Standard;
-    } catch (const EDataFileError&) {
-        // The colours are no reason to refuse to start.
-        return TThemeChoice::Standard;
-    }
+    // The colours are no reason to refuse to start.
+    const TJson appearance = ReadSettingsGroup(settingsPath, AppearanceMember);
+    const TJson* theme = appearance.is_object() ? PresentMember(appearance, ThemeMember) : nullptr;
+    return theme && theme->is_string() && theme->get<std::string>() == HighContrastName ? TThemeChoice::HighContrast
+                                                                                        : TThemeChoice::Standard;
 }
 
 void SaveThemeChoice(const QString& settingsPath, TThemeChoice choice) {

@@ -19,14 +19,18 @@ constexpr const char* SmallLayout = R"({"key_mapping": [
   {"vk": 66, "hid": 5, "char": "b", "shift_char": "B", "altgr_char": "B", "labels": {"de": "B", "en": "B"}}
 ]})";
 
+// The layout read from a file, as the program reads it.
+TKeyMappingList LoadLayout(const char* json) {
+    TempDir dir;
+    veltramx::test::WriteFile(dir.File("layout.json"), json);
+    TKeyMappingList list;
+    list.LoadFromJSON(QString::fromStdString(dir.File("layout.json").string()));
+    return list;
+}
+
 class KeyMappingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        veltramx::test::WriteFile(Dir.File("layout.json"), SmallLayout);
-        List.LoadFromJSON(QString::fromStdString(Dir.File("layout.json").string()));
-    }
-    TempDir Dir;
-    TKeyMappingList List;
+    TKeyMappingList List = LoadLayout(SmallLayout);
 };
 
 TEST_F(KeyMappingTest, ReadsEveryMemberAndDefaultsMissingOnes) {
@@ -146,10 +150,7 @@ TSteps Steps(const TKeySequence& sequence) {
 }
 
 TEST(DeadKeys, TextBecomesTheStepsThatTypeIt) {
-    TempDir dir;
-    veltramx::test::WriteFile(dir.File("dead.json"), DeadKeyLayout);
-    TKeyMappingList list;
-    list.LoadFromJSON(QString::fromStdString(dir.File("dead.json").string()));
+    const TKeyMappingList list = LoadLayout(DeadKeyLayout);
     const struct {
         const char* Text;
         TSteps Steps;
@@ -175,10 +176,7 @@ TEST(DeadKeys, TextBecomesTheStepsThatTypeIt) {
 }
 
 TEST(DeadKeys, ShowsWhatTheStepsType) {
-    TempDir dir;
-    veltramx::test::WriteFile(dir.File("dead.json"), DeadKeyLayout);
-    TKeyMappingList list;
-    list.LoadFromJSON(QString::fromStdString(dir.File("dead.json").string()));
+    const TKeyMappingList list = LoadLayout(DeadKeyLayout);
     const struct {
         TSteps Steps;
         const char* Text;
@@ -201,10 +199,7 @@ TEST(DeadKeys, ShowsWhatTheStepsType) {
 }
 
 TEST(DeadKeys, ACharacterWhoseStepsDoNotFitIsLeftOut) {
-    TempDir dir;
-    veltramx::test::WriteFile(dir.File("dead.json"), DeadKeyLayout);
-    TKeyMappingList list;
-    list.LoadFromJSON(QString::fromStdString(dir.File("dead.json").string()));
+    const TKeyMappingList list = LoadLayout(DeadKeyLayout);
     TKeySequence sequence;
     FromString(sequence, QString(31, QLatin1Char('a')) + QStringLiteral("^a"), list);
     EXPECT_EQ(ToString(sequence, list), QString(31, QLatin1Char('a')));

@@ -69,14 +69,8 @@ TJson TScanSettings::ToJSON() const {
 }
 
 TScanSettings LoadScanSettings(const QString& settingsPath) {
-    try {
-        const TJson document = ReadSettingsDocument(settingsPath);
-        const TJson* scanning = document.is_object() ? PresentMember(document, ScanningMember) : nullptr;
-        return scanning ? TScanSettings::FromJSON(*scanning) : TScanSettings();
-    } catch (const EDataFileError&) {
-        // An unreadable file starts without scanning, as a first start does.
-        return TScanSettings();
-    }
+    // An unreadable file starts without scanning, as a first start does.
+    return TScanSettings::FromJSON(ReadSettingsGroup(settingsPath, ScanningMember));
 }
 
 void SaveScanSettings(const QString& settingsPath, const TScanSettings& settings) {

@@ -61,7 +61,7 @@ TEST(ScanSettingsTest, SavedBesideTheOtherSettingsAndReadBack) {
     settings.Sound = true;
     SaveScanSettings(path, settings);
     EXPECT_EQ(LoadScanSettings(path), settings);
-    EXPECT_EQ(ReadSettingsDocument(path)["appearance"]["theme"], "high_contrast") << "other settings stay";
+    EXPECT_EQ(ReadOptionalDocument(path)["appearance"]["theme"], "high_contrast") << "other settings stay";
 
     QFile damaged(path);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
