@@ -108,6 +108,8 @@ protected:
         std::function<void(std::uint32_t exitCode, bool timedOut)> Done;
     };
     std::optional<QString> StartTool(TToolRun run);
+    // A tool's exit code as the user sees it: signed, so a cancelled run gives -1073741510.
+    static QString ExitCodeText(std::uint32_t exitCode) { return QString::number(static_cast<std::int32_t>(exitCode)); }
 
     // The progress bar, driven by time: linear up to the expected duration, then creeping
     // towards 99; EndProgress sets 100 and hides it.

@@ -16,8 +16,6 @@ constexpr int AfterFlashMs = 300;
 
 const QString FwUpdateName = QStringLiteral("fwupdate");
 
-QString SignedCode(std::uint32_t code) { return QString::number(static_cast<std::int32_t>(code)); }
-
 // What stopped the update before the flashing tool ran to its end.
 QString Cancelled(const QString& reason) { return TMaintenanceText::tr("Cancelled: %1").arg(reason); }
 
@@ -114,8 +112,9 @@ void TUsbHostUpdateOperation::Flashed(std::uint32_t exitCode, bool timedOut) {
         return;
     }
     if (exitCode != 0) {
-        FinishReopened(Failure(
-            FwUpdateName, TMaintenanceText::tr("VNC2 update failed (exit code %1).").arg(SignedCode(exitCode)), true));
+        FinishReopened(Failure(FwUpdateName,
+                               TMaintenanceText::tr("VNC2 update failed (exit code %1).").arg(ExitCodeText(exitCode)),
+                               true));
         return;
     }
     After(AfterFlashMs, [this] {
