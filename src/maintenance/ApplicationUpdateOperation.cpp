@@ -246,16 +246,13 @@ void TApplicationUpdateOperation::ApplicationBack(const QString& port) {
                                TMaintenanceText::tr("Reconnect failed: the adapter on %1 does not answer.").arg(port)));
                 return;
             }
-            TMaintenanceResult result;
-            result.Outcome = TOperationOutcome::ooSucceeded;
-            result.Name = QStringLiteral("fw_update_reconnected");
-            result.Title = Title();
+            TMaintenanceResult result = Success(
+                QStringLiteral("fw_update_reconnected"),
+                FVersionBefore.isEmpty() ? TMaintenanceText::tr("Reconnected on %1: firmware %2.").arg(port, version)
+                                         : TMaintenanceText::tr("Reconnected on %1: firmware %2, before %3.")
+                                               .arg(port, version, FVersionBefore));
             result.VersionBefore = FVersionBefore;
             result.VersionAfter = version;
-            result.Text = FVersionBefore.isEmpty()
-                              ? TMaintenanceText::tr("Reconnected on %1: firmware %2.").arg(port, version)
-                              : TMaintenanceText::tr("Reconnected on %1: firmware %2, before %3.")
-                                    .arg(port, version, FVersionBefore);
             Finish(result);
         });
     });

@@ -81,6 +81,7 @@ protected:
     // Ends the operation with this result (once; later calls are ignored).
     void Finish(TMaintenanceResult result);
     TMaintenanceResult Failure(const QString& name, const QString& text, bool alert = false) const;
+    TMaintenanceResult Success(const QString& name, const QString& text) const;
 
     // Runs `job` on the device thread and `done` with its outcome on the GUI thread; neither
     // runs once the operation has ended. The job must not touch the operation.

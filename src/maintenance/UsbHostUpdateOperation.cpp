@@ -117,14 +117,8 @@ void TUsbHostUpdateOperation::Flashed(std::uint32_t exitCode, bool timedOut) {
                                true));
         return;
     }
-    After(AfterFlashMs, [this] {
-        TMaintenanceResult result;
-        result.Outcome = TOperationOutcome::ooSucceeded;
-        result.Name = FwUpdateName;
-        result.Title = Title();
-        result.Text = TMaintenanceText::tr("Update completed successfully.");
-        FinishReopened(result);
-    });
+    After(AfterFlashMs,
+          [this] { FinishReopened(Success(FwUpdateName, TMaintenanceText::tr("Update completed successfully."))); });
 }
 
 // The port is opened again where it was open before the update; a port that does not open
