@@ -32,9 +32,9 @@ constexpr int SwitchTestPauseMs = 100;
 constexpr int ProbeReplyPauseMs = 50;
 constexpr int SetLangPauseMs = 100;
 constexpr int SetProfSetPauseMs = 300;
-constexpr int ListReplyMaxSize = 64 * 1024;
+constexpr int ListReplyMaxSize = 64 * 1024;  // a babbling device must not grow the buffer for ever
 // The adapter's pace, not a time-out: not shrunk for tests.
-constexpr int MaintenanceCommandSettleMs = 50;  // a babbling device must not grow the buffer for ever
+constexpr int MaintenanceCommandSettleMs = 50;
 
 long long NowMs() {
     static QElapsedTimer clock = [] {
