@@ -99,15 +99,11 @@ void TDeviceProtocol::ReadExactOrThrow(void* buffer, int count, const char* mess
 
 TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetReply(TProfileSet& set) {
     TBytes image;
-    const TProfileSetReadOutcome outcome = ReadProfileSetImage(image);
+    bool startTokenSeen = false;
+    const TProfileSetReadOutcome outcome = ReadImage(image, startTokenSeen);
     if (outcome == TProfileSetReadOutcome::SetReceived && !set.FromBlob(image))
         FailProtocol(TProtocolText::tr("Profile set could not be parsed."));
     return outcome;
-}
-
-TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetImage(TBytes& image) {
-    bool startTokenSeen = false;
-    return ReadImage(image, startTokenSeen);
 }
 
 TProfileSetReadOutcome TDeviceProtocol::ReadImage(TBytes& image, bool& startTokenSeen) {
