@@ -5,7 +5,6 @@
 #include "cli/DeviceSession.h"
 #include "cli/UpdateCommands.h"
 #include "device/UsbIds.h"
-#include "update/WebUpdateChecker.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,16 +38,8 @@ std::optional<TDeviceSysInfo> AdapterInfo(const std::optional<std::string>& port
     }
 }
 
-TVerInfo Fetch(const TUpdateChecker& checker, const QString& url) {
-    TVerInfo info;
-    QString error;
-    if (!checker.FetchServerVerInfo(url, info, &error))
-        throw ECliError(ExitFailure, "the update server gave no answer: " + error.toStdString());
-    return info;
-}
-
 TAppFacts CheckApp(const TUpdateChecker& checker) {
-    const TVerInfo remote = Fetch(checker, checker.VER_URL_APP());
+    const TVerInfo remote = FetchServerVerInfo(checker, checker.VER_URL_APP());
     TAppFacts facts;
     facts.Installed = checker.InstalledAppVersion();
     facts.Available = remote.Version;
@@ -58,7 +49,7 @@ TAppFacts CheckApp(const TUpdateChecker& checker) {
 }
 
 TFirmwareFacts CheckFirmware(TUpdateChecker& checker, const std::optional<TDeviceSysInfo>& adapter) {
-    const TVerInfo remote = Fetch(checker, checker.VER_URL_FIRMWARE());
+    const TVerInfo remote = FetchServerVerInfo(checker, checker.VER_URL_FIRMWARE());
     TFirmwareFacts facts;
     QDateTime adapterBuilt;
     const bool adapterTimeKnown = adapter && TryParseBuildTime(adapter->NRFCpu.BuildTime, adapterBuilt);

@@ -15,6 +15,14 @@ int RunUpdate(const std::vector<std::string>& args) {
 
 }  // namespace
 
+TVerInfo FetchServerVerInfo(const TUpdateChecker& checker, const QString& url) {
+    TVerInfo info;
+    QString error;
+    if (!checker.FetchServerVerInfo(url, info, &error))
+        throw ECliError(ExitFailure, "the update server gave no answer: " + error.toStdString());
+    return info;
+}
+
 const TCliCommand UpdateCommand{
     "update",
     "check [--port PATH] [--json] | download [--app] [-o DIR] [--json]",

@@ -5,7 +5,6 @@
 #include "cli/CommandLine.h"
 #include "cli/InterruptSignals.h"
 #include "cli/UpdateCommands.h"
-#include "update/WebUpdateChecker.h"
 #include "update/WebUpdateDownload.h"
 
 #include <QDir>
@@ -39,15 +38,12 @@ int RunUpdateDownload(const std::vector<std::string>& args) {
     line.Operands(0);
     const bool app = line.Has("--app");
     const TUpdateChecker checker(DefaultWebUpdateLocations());
-    TVerInfo remote;
-    QString error;
-    if (!checker.FetchServerVerInfo(app ? checker.VER_URL_APP() : checker.VER_URL_FIRMWARE(), remote, &error))
-        Fail(QStringLiteral("the update server gave no answer: ") + error);
+    const TVerInfo remote = FetchServerVerInfo(checker, app ? checker.VER_URL_APP() : checker.VER_URL_FIRMWARE());
     const QString url = app ? checker.AppDownloadUrl(remote) : checker.GetFirmwareZipUrl(remote);
     if (url.isEmpty())
         Fail(app ? QStringLiteral("the update server names no installer")
                  : QStringLiteral("the firmware package the update server names is not there"));
-    QString name;
+    QString name, error;
     if (!LocalFileNameFromUrl(url, name, error)) Fail(error);
     const QString target = QDir(TargetFolder(line, checker, app)).filePath(name);
 

@@ -32,9 +32,9 @@ constexpr int SwitchTestPauseMs = 100;
 constexpr int ProbeReplyPauseMs = 50;
 constexpr int SetLangPauseMs = 100;
 constexpr int SetProfSetPauseMs = 300;
-constexpr int ListReplyMaxSize = 64 * 1024;
+constexpr int ListReplyMaxSize = 64 * 1024;  // a babbling device must not grow the buffer for ever
 // The adapter's pace, not a time-out: not shrunk for tests.
-constexpr int MaintenanceCommandSettleMs = 50;  // a babbling device must not grow the buffer for ever
+constexpr int MaintenanceCommandSettleMs = 50;
 
 long long NowMs() {
     static QElapsedTimer clock = [] {
@@ -99,15 +99,11 @@ void TDeviceProtocol::ReadExactOrThrow(void* buffer, int count, const char* mess
 
 TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetReply(TProfileSet& set) {
     TBytes image;
-    const TProfileSetReadOutcome outcome = ReadProfileSetImage(image);
+    bool startTokenSeen = false;
+    const TProfileSetReadOutcome outcome = ReadImage(image, startTokenSeen);
     if (outcome == TProfileSetReadOutcome::SetReceived && !set.FromBlob(image))
         FailProtocol(TProtocolText::tr("Profile set could not be parsed."));
     return outcome;
-}
-
-TProfileSetReadOutcome TDeviceProtocol::ReadProfileSetImage(TBytes& image) {
-    bool startTokenSeen = false;
-    return ReadImage(image, startTokenSeen);
 }
 
 TProfileSetReadOutcome TDeviceProtocol::ReadImage(TBytes& image, bool& startTokenSeen) {

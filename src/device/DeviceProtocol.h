@@ -62,8 +62,6 @@ public:
     // The "*GETPROFSET" exchange. On SetReceived `set` holds the decoded set. On EmptySet
     // the end token is still unread (ReadEndTokenAfterEmptySet takes it).
     TProfileSetReadOutcome ReadProfileSetReply(TProfileSet& set);
-    // The same exchange up to the image as the adapter sent it, not decoded.
-    TProfileSetReadOutcome ReadProfileSetImage(TBytes& image);
     void ReadEndTokenAfterEmptySet();
 
     // Writes the set: "*PROFSET" CR LF, length, image, "*END" CR LF, and says how much of it
@@ -107,6 +105,7 @@ public:
 private:
     bool SendMaintenanceCommand(const QString& command);
     void DiscardPendingInput(int maxBytes);
+    // The "*GETPROFSET" exchange up to the image as the adapter sent it, not decoded.
     TProfileSetReadOutcome ReadImage(TBytes& image, bool& startTokenSeen);
     // One byte before the deadline; false at once when the port is lost.
     bool ReadByteBefore(long long deadlineMs, char& byte);

@@ -29,14 +29,18 @@ const QString FwUpdateName = QStringLiteral("fwupdate");
 const QString FailedName = QStringLiteral("fwupdate_failed");
 const QString ReconnectErrorName = QStringLiteral("fw_update_reconnect_err");
 
-// Exit codes are shown as signed numbers: a cancelled run gives -1073741510.
-QString SignedCode(std::uint32_t code) { return QString::number(static_cast<std::int32_t>(code)); }
-
 bool IsZip(const QString& file) {
     return QFileInfo(file).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
 }
 
 int Seconds(int ms) { return ms / 1000; }
+
+// mcumgr-client's arguments: the bootloader's port and speed, then the command.
+QStringList ToolParams(const QString& bootPort, const QStringList& command) {
+    return QStringList{QStringLiteral("-d"), bootPort, QStringLiteral("-b"),
+                       QString::number(TApplicationUpdateOperation::ToolBaudRate)} +
+           command;
+}
 
 }  // namespace
 
@@ -169,8 +173,7 @@ void TApplicationUpdateOperation::Switched(const TSwitched& switched, const QStr
     StartProgress(estimateMs);
     Notify(FwUpdateName,
            FFromZip ? TMaintenanceText::tr("ZIP unpacked – upload started…") : TMaintenanceText::tr("Upload started…"));
-    const QStringList params{QStringLiteral("-d"),     bootPort, QStringLiteral("-b"), QString::number(ToolBaudRate),
-                             QStringLiteral("upload"), FImage};
+    const QStringList params = ToolParams(bootPort, {QStringLiteral("upload"), FImage});
     FUploadLimitMs = static_cast<int>(
         std::clamp<std::int64_t>(std::int64_t{estimateMs} * UploadLimitFactor, MinUploadLimitMs, INT32_MAX));
     if (const auto error = StartTool({FTool, params, workFolder, FUploadLimitMs,
@@ -190,12 +193,11 @@ void TApplicationUpdateOperation::Uploaded(std::uint32_t exitCode, bool timedOut
     if (exitCode != 0) {
         Finish(LeftBehind(
             FailedName,
-            TMaintenanceText::tr("Upload failed (exit code %1). Please check the log.").arg(SignedCode(exitCode))));
+            TMaintenanceText::tr("Upload failed (exit code %1). Please check the log.").arg(ExitCodeText(exitCode))));
         return;
     }
     After(BeforeResetMs, [this] {
-        const QStringList params{QStringLiteral("-d"), FBootPort, QStringLiteral("-b"), QString::number(ToolBaudRate),
-                                 QStringLiteral("reset")};
+        const QStringList params = ToolParams(FBootPort, {QStringLiteral("reset")});
         // Only the end of the reset run matters, not its exit code: the adapter's return decides.
         if (const auto error = StartTool({FTool, params, FPaths.WorkFolder(), ResetLimitMs,
                                           [this](std::uint32_t, bool timedOut) { Reset(timedOut); }}))
@@ -244,16 +246,13 @@ void TApplicationUpdateOperation::ApplicationBack(const QString& port) {
                                TMaintenanceText::tr("Reconnect failed: the adapter on %1 does not answer.").arg(port)));
                 return;
             }
-            TMaintenanceResult result;
-            result.Outcome = TOperationOutcome::ooSucceeded;
-            result.Name = QStringLiteral("fw_update_reconnected");
-            result.Title = Title();
+            TMaintenanceResult result = Success(
+                QStringLiteral("fw_update_reconnected"),
+                FVersionBefore.isEmpty() ? TMaintenanceText::tr("Reconnected on %1: firmware %2.").arg(port, version)
+                                         : TMaintenanceText::tr("Reconnected on %1: firmware %2, before %3.")
+                                               .arg(port, version, FVersionBefore));
             result.VersionBefore = FVersionBefore;
             result.VersionAfter = version;
-            result.Text = FVersionBefore.isEmpty()
-                              ? TMaintenanceText::tr("Reconnected on %1: firmware %2.").arg(port, version)
-                              : TMaintenanceText::tr("Reconnected on %1: firmware %2, before %3.")
-                                    .arg(port, version, FVersionBefore);
             Finish(result);
         });
     });

@@ -96,6 +96,15 @@ TMaintenanceResult TMaintenanceOperation::Failure(const QString& name, const QSt
     return result;
 }
 
+TMaintenanceResult TMaintenanceOperation::Success(const QString& name, const QString& text) const {
+    TMaintenanceResult result;
+    result.Outcome = TOperationOutcome::ooSucceeded;
+    result.Name = name;
+    result.Title = Title();
+    result.Text = text;
+    return result;
+}
+
 void TMaintenanceOperation::After(int ms, std::function<void()> step) {
     QTimer::singleShot(static_cast<int>(ScaledMs(ms)), this, [this, step = std::move(step)] {
         if (!FResult) step();

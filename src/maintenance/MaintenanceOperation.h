@@ -81,6 +81,7 @@ protected:
     // Ends the operation with this result (once; later calls are ignored).
     void Finish(TMaintenanceResult result);
     TMaintenanceResult Failure(const QString& name, const QString& text, bool alert = false) const;
+    TMaintenanceResult Success(const QString& name, const QString& text) const;
 
     // Runs `job` on the device thread and `done` with its outcome on the GUI thread; neither
     // runs once the operation has ended. The job must not touch the operation.
@@ -108,6 +109,8 @@ protected:
         std::function<void(std::uint32_t exitCode, bool timedOut)> Done;
     };
     std::optional<QString> StartTool(TToolRun run);
+    // A tool's exit code as the user sees it: signed, so a cancelled run gives -1073741510.
+    static QString ExitCodeText(std::uint32_t exitCode) { return QString::number(static_cast<std::int32_t>(exitCode)); }
 
     // The progress bar, driven by time: linear up to the expected duration, then creeping
     // towards 99; EndProgress sets 100 and hides it.

@@ -120,12 +120,7 @@ void TRestartingOperation::PortBack(const QString& port) {
                 Failure(QString::fromLatin1(FKind.FailureName), TMaintenanceText::tr(FKind.FailureNotice).arg(reason)));
             return;
         }
-        TMaintenanceResult result;
-        result.Outcome = TOperationOutcome::ooSucceeded;
-        result.Name = QString::fromLatin1(FKind.SuccessName);
-        result.Title = Title();
-        result.Text = TMaintenanceText::tr(FKind.SuccessNotice).arg(port);
-        Finish(result);
+        Finish(Success(QString::fromLatin1(FKind.SuccessName), TMaintenanceText::tr(FKind.SuccessNotice).arg(port)));
     });
 }
 

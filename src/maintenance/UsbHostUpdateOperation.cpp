@@ -16,8 +16,6 @@ constexpr int AfterFlashMs = 300;
 
 const QString FwUpdateName = QStringLiteral("fwupdate");
 
-QString SignedCode(std::uint32_t code) { return QString::number(static_cast<std::int32_t>(code)); }
-
 // What stopped the update before the flashing tool ran to its end.
 QString Cancelled(const QString& reason) { return TMaintenanceText::tr("Cancelled: %1").arg(reason); }
 
@@ -114,18 +112,13 @@ void TUsbHostUpdateOperation::Flashed(std::uint32_t exitCode, bool timedOut) {
         return;
     }
     if (exitCode != 0) {
-        FinishReopened(Failure(
-            FwUpdateName, TMaintenanceText::tr("VNC2 update failed (exit code %1).").arg(SignedCode(exitCode)), true));
+        FinishReopened(Failure(FwUpdateName,
+                               TMaintenanceText::tr("VNC2 update failed (exit code %1).").arg(ExitCodeText(exitCode)),
+                               true));
         return;
     }
-    After(AfterFlashMs, [this] {
-        TMaintenanceResult result;
-        result.Outcome = TOperationOutcome::ooSucceeded;
-        result.Name = FwUpdateName;
-        result.Title = Title();
-        result.Text = TMaintenanceText::tr("Update completed successfully.");
-        FinishReopened(result);
-    });
+    After(AfterFlashMs,
+          [this] { FinishReopened(Success(FwUpdateName, TMaintenanceText::tr("Update completed successfully."))); });
 }
 
 // The port is opened again where it was open before the update; a port that does not open

@@ -35,8 +35,6 @@ inline std::size_t Lines(const std::string& text) {
 
 class TCliDevice : public ::testing::Test {
 protected:
-    void SetUp() override { QtApp(); }
-
     void StartSim(const QStringList& arguments = {}) {
         const QStringList defaults{"--sysfs",        Dir(FSysfs),
                                    "--node",         QString::fromStdString(FNodes.File("port%d").string()),
