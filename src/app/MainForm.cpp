@@ -112,6 +112,8 @@ TMainform::TMainform(QWidget* parent) : QMainWindow(parent) {
 void TMainform::BuildInterface() {
     FBuiltLanguage = CurrentInterfaceLanguage();
     // "[*]" is where Qt shows the mark of unsaved changes.
+    // Qt adds the display name to every other window's title: it speaks the window's language.
+    QGuiApplication::setApplicationDisplayName(tr("Veltra MX Configurator"));
     setWindowTitle(tr("Veltra MX Configurator") + QStringLiteral("[*]"));
     statusBar()->setAccessibleName(tr("Status"));
     CreateActions();

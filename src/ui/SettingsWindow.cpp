@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -148,8 +150,27 @@ bool TSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSettingsWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) Retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        FitHeight();
+    }
     QDialog::changeEvent(event);
+}
+
+void TSettingsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FitHeight();
+}
+
+void TSettingsWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (event->oldSize().width() != width()) FitHeight();
+}
+
+// Wrapped texts grow with the language and shrink with the width; a window does not follow
+// their height by itself, and its sections would overlap.
+void TSettingsWindow::FitHeight() {
+    if (layout()->hasHeightForWidth()) setMinimumHeight(layout()->totalHeightForWidth(width()));
 }
 
 void TSettingsWindow::Retranslate() {

@@ -40,10 +40,13 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Retranslate();
+    void FitHeight();
     // A caption above a section, named for assistive technology by the same text.
     QLabel* AddCaption();
 
